@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/geometry.h"
+
+namespace zorvas::platform {
+
+class Renderer;
+
+// Something the player did. Positions are drawable pixels from the top left.
+struct InputEvent {
+  enum class Kind {
+    kPress,  // left mouse button or first finger
+    kMove,   // only while pressed
+    kRelease,
+    kWheel,  // `wheel` notches at `position`; positive is away from the player
+    kBack,   // Escape or the device's back key
+    kText,   // `text` was typed
+    kErase,  // backspace
+    kQuit,   // the window was closed, or SIGINT or SIGTERM arrived
+  };
+
+  Kind kind = Kind::kPress;
+  Vec2 position;
+  float wheel = 0;
+  std::string text;
+};
+
+struct WindowOptions {
+  std::string title;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool offscreen = false;  // draws with no display, for screenshots
+};
+
+// The game's resizable window and the input that arrives through it.
+class Window {
+ public:
+  // Throws std::runtime_error with one clear line when there is no display.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+
+  std::vector<InputEvent> PollEvents();
+
+  // In drawable pixels.
+  Vec2 Size() const;
+  bool Minimised() const;
+
+  void SetIcon(std::string_view imageFile);
+  // Brings up the on-screen keyboard where there is one.
+  void SetTextInput(bool enabled);
+
+  Renderer& GetRenderer();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace zorvas::platform
