@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+#include "platform/config.h"
+#include "platform/data_folder.h"
+#include "platform/desktop.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace zorvas::platform {
+
+struct HostOptions {
+  std::string dataDir;     // empty: the user's data folder
+  std::string configFile;  // overlays the defaults
+  std::string contentDir;  // the baked content; empty: found from the executable
+  bool offline = false;
+  bool verbose = false;
+  bool headless = false;  // the desktop only records
+};
+
+// The device as one run of the game sees it, apart from picture and sound. One exists at a time; destroying
+// it saves the settings, closes the log and frees the data folder for the next.
+class Host {
+ public:
+  // Throws std::runtime_error with one clear line on bad input.
+  explicit Host(const HostOptions& options);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // Throws std::logic_error when there is none.
+  static Host& Current();
+
+  const std::string contentDir;
+  Configuration config;
+  DataFolder dataFolder;
+  LogFile log;
+  SettingsStore settings;
+  Clock clock;
+  HttpClient http;
+  const std::unique_ptr<Desktop> desktop;
+};
+
+}  // namespace zorvas::platform
+
+namespace zorvas {
+
+inline platform::SettingsStore& Settings() { return platform::Host::Current().settings; }
+inline platform::Clock& WallClock() { return platform::Host::Current().clock; }
+inline platform::HttpClient& Http() { return platform::Host::Current().http; }
+inline platform::Configuration& Config() { return platform::Host::Current().config; }
+inline platform::Desktop& TheDesktop() { return *platform::Host::Current().desktop; }
+inline std::string DataPath(std::string_view name) {
+  return platform::Host::Current().dataFolder.PathOf(name);
+}
+
+}  // namespace zorvas

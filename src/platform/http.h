@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zorvas::platform {
+
+using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpRequest {
+  std::string url;                  // http or https only
+  std::optional<std::string> body;  // makes it a POST
+  HttpHeaders headers;
+  double timeoutSeconds = 0;  // for the whole transfer; 0 is no limit
+  int stallSeconds = 30;      // fails after this long without a byte
+  std::size_t maxReplyBytes = 4 << 20;
+};
+
+// One request's progress and outcome. It changes only inside HttpClient::Poll() and Wait().
+struct HttpTransfer {
+  bool done = false;
+  float progress = 0;  // of the download, 0 to 1
+  std::string error;   // why the transfer itself failed; empty when a whole reply came, whatever its status
+  int status = 0;
+  HttpHeaders headers;
+  std::string body;
+
+  bool Succeeded() const { return done && error.empty() && status < 400; }
+  // `error`, or the HTTP status in words.
+  std::string ErrorText() const;
+  // The name is matched without case; repeated headers are joined with "; ". Empty when absent.
+  std::string Header(std::string_view name) const;
+};
+
+using HttpHandle = std::shared_ptr<const HttpTransfer>;
+
+// Runs HTTP requests without ever blocking a frame. Certificates are verified.
+class HttpClient {
+ public:
+  explicit HttpClient(bool offline = false);
+  ~HttpClient();
+
+  // The request runs to its end even when the handle is dropped. It is never done before the next Poll().
+  HttpHandle Send(HttpRequest request);
+  HttpHandle Get(std::string url) { return Send({.url = std::move(url)}); }
+
+  // Moves the transfers on; call once a frame.
+  void Poll();
+  // Blocks until nothing is in flight, at most `seconds` of real time. For quitting, the driver and tests.
+  void Wait(double seconds);
+  int InFlight() const;
+
+  // While offline the device counts as having no network and every new request fails.
+  void SetOffline(bool offline) { offline_ = offline; }
+  bool Online() const { return !offline_; }
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+  bool offline_;
+};
+
+}  // namespace zorvas::platform

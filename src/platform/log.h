@@ -1,0 +1,32 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string>
+#include <string_view>
+
+namespace zorvas::platform {
+
+// While one exists the log is appended to `file`. A full file becomes "<file>.old", so the log never takes
+// more than twice the cap.
+class LogFile {
+ public:
+  LogFile(const std::string& file, bool echoToStandardError);
+  ~LogFile();
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+};
+
+// Safe from any thread; dropped while no log is open.
+void WriteLogLine(std::string_view line);
+
+}  // namespace zorvas::platform
+
+namespace zorvas {
+
+template <typename... Args>
+void Log(fmt::format_string<Args...> format, Args&&... args) {
+  platform::WriteLogLine(fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace zorvas

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace zorvas::platform {
+
+// The persistent store of strings and integers by key, kept as one flat JSON object. Changes reach the disk
+// on Save() and when the store is destroyed. Reading a key as the other type gives the fallback.
+class SettingsStore {
+ public:
+  // A file that does not parse is set aside, and the store starts empty.
+  explicit SettingsStore(std::string file);
+  ~SettingsStore();
+  SettingsStore(const SettingsStore&) = delete;
+  SettingsStore& operator=(const SettingsStore&) = delete;
+
+  bool HasKey(std::string_view key) const;
+  int GetInt(std::string_view key, int fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = "") const;
+
+  void SetInt(std::string_view key, int value);
+  void SetString(std::string_view key, std::string_view value);
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Writes only when something changed. A failure is logged and leaves the old file; the next call tries
+  // again.
+  bool Save();
+
+ private:
+  using Value = std::variant<int, std::string>;
+
+  bool Load(const std::string& text);
+  void Set(std::string_view key, Value value);
+
+  std::string file_;
+  std::map<std::string, Value, std::less<>> values_;
+  bool changed_ = false;
+  bool writable_ = true;
+};
+
+}  // namespace zorvas::platform
