@@ -1,0 +1,73 @@
+#include "platform/config.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/files.h"
+
+namespace zorvas::platform {
+namespace {
+
+using nlohmann::json;
+
+[[noreturn]] void Refuse(const std::string& file, const std::string& problem) {
+  throw std::runtime_error(fmt::format("configuration {}: {}", file, problem));
+}
+
+json ReadObject(const std::string& file) {
+  const FileContents contents = ReadFile(file);
+  if (!contents) Refuse(file, contents.Missing() ? "no such file" : "cannot be read");
+  json values = json::parse(contents.bytes, nullptr, false);
+  if (!values.is_object()) Refuse(file, "not a JSON object");
+  return values;
+}
+
+bool IsServerAddress(const std::string& text) {
+  return text.empty() ||
+         ((text.starts_with("http://") || text.starts_with("https://")) && text.ends_with('/'));
+}
+
+// The defaults give the shape, so a misspelt key is an error and not a setting that silently does nothing.
+void Overlay(json& value, const json& given, const std::string& place, const std::string& file) {
+  if (value.is_number_integer() ? !given.is_number_integer() : value.type() != given.type()) {
+    Refuse(file, fmt::format("{} must be of type {}", place, value.type_name()));
+  }
+  if (value.is_object()) {
+    for (const auto& [key, member] : given.items()) {
+      if (!value.contains(key)) Refuse(file, fmt::format("unknown key {}/{}", place, key));
+      Overlay(value[key], member, place + "/" + key, file);
+    }
+  } else if (value.is_array()) {
+    if (value.size() != given.size())
+      Refuse(file, fmt::format("{} must have {} entries", place, value.size()));
+    for (std::size_t i = 0; i < value.size(); ++i)
+      Overlay(value[i], given[i], fmt::format("{}/{}", place, i), file);
+  } else if (place.starts_with("/servers/") && !IsServerAddress(given.get<std::string>())) {
+    Refuse(file, fmt::format("{} must be empty, or an http(s) address that ends in /", place));
+  } else {
+    value = given;
+  }
+}
+
+json::json_pointer Pointer(std::string_view text) { return json::json_pointer(std::string(text)); }
+
+}  // namespace
+
+Configuration::Configuration(const std::string& defaultsFile, const std::string& overlayFile)
+    : values_(std::make_unique<json>(ReadObject(defaultsFile))) {
+  if (!overlayFile.empty()) Overlay(*values_, ReadObject(overlayFile), "", overlayFile);
+}
+
+Configuration::~Configuration() = default;
+
+std::string Configuration::Text(std::string_view pointer) const { return values_->at(Pointer(pointer)); }
+
+int Configuration::Number(std::string_view pointer) const { return values_->at(Pointer(pointer)); }
+
+void Configuration::SetText(std::string_view pointer, std::string_view value) {
+  values_->at(Pointer(pointer)) = value;
+}
+
+}  // namespace zorvas::platform

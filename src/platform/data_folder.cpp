@@ -1,0 +1,55 @@
+#include "platform/data_folder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+namespace zorvas::platform {
+namespace {
+
+std::string UserDataFolder() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+    return fmt::format("{}/dorvana-zorvas", xdg);
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return fmt::format("{}/.local/share/dorvana-zorvas", home);
+  }
+  throw std::runtime_error("no home folder is set; name a data folder with --data-dir");
+}
+
+std::runtime_error Unwritable(const std::string& path, const std::string& reason) {
+  return std::runtime_error(fmt::format("cannot write to the data folder {}: {}", path, reason));
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const std::string& path) {
+  const std::string wanted = path.empty() ? UserDataFolder() : path;
+  std::error_code error;
+  std::filesystem::create_directories(wanted, error);
+  if (!error) path_ = std::filesystem::canonical(wanted, error);
+  if (error) throw Unwritable(wanted, error.message());
+
+  if (access(path_.c_str(), W_OK) == 0)
+    lock_ = open(PathOf("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock_ < 0) throw Unwritable(wanted, std::strerror(errno));
+
+  // The system drops this lock with the process, so a crash leaves nothing to clean up.
+  if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(lock_);
+    throw std::runtime_error(fmt::format("the game is already running with the data folder {}", wanted));
+  }
+}
+
+DataFolder::~DataFolder() { close(lock_); }
+
+std::string DataFolder::PathOf(std::string_view name) const { return fmt::format("{}/{}", path_, name); }
+
+}  // namespace zorvas::platform

@@ -1,0 +1,165 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+
+#include "platform/log.h"
+
+namespace zorvas::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::mutex faultMutex;
+WriteFault::Predicate fault;
+
+bool Allowed(WriteStep step, const std::string& path) {
+  const std::lock_guard lock(faultMutex);
+  if (!fault || !fault(step, path)) return true;
+  errno = ENOSPC;
+  return false;
+}
+
+class Descriptor {
+ public:
+  Descriptor(const std::string& path, int flags, int mode = 0)
+      : number_(open(path.c_str(), flags | O_CLOEXEC, mode)) {}
+  ~Descriptor() {
+    if (IsOpen()) close(number_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+
+  bool IsOpen() const { return number_ >= 0; }
+  bool Flush() const { return fsync(number_) == 0; }
+
+  bool Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t count = write(number_, bytes.data(), bytes.size());
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) bytes.remove_prefix(count);
+    }
+    return true;
+  }
+
+  bool ReadAll(std::string& bytes) const {
+    char block[1 << 16];
+    for (;;) {
+      const ssize_t count = read(number_, block, sizeof block);
+      if (count == 0) return true;
+      if (count < 0 && errno != EINTR) return false;
+      if (count > 0) bytes.append(block, count);
+    }
+  }
+
+ private:
+  int number_;
+};
+
+}  // namespace
+
+FileContents ReadFile(const std::string& path) {
+  using enum FileContents::Status;
+  const Descriptor file(path, O_RDONLY);
+  if (!file.IsOpen()) return {errno == ENOENT || errno == ENOTDIR ? kMissing : kUnreadable};
+  std::string bytes;
+  if (!file.ReadAll(bytes)) return {kUnreadable};
+  return {kRead, std::move(bytes)};
+}
+
+bool ReplaceFile(const std::string& path, std::string_view bytes, int mode) {
+  const std::string folder = fs::path(path).parent_path();
+  const std::string draft = path + ".new";
+  CreateFolders(folder);
+  unlink(draft.c_str());  // one left by a crash may have a wider mode
+
+  const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL, mode);
+  const bool replaced = file.IsOpen() &&                                          //
+                        Allowed(WriteStep::kWrite, path) && file.Write(bytes) &&  //
+                        Allowed(WriteStep::kFlush, path) && file.Flush() &&       //
+                        Allowed(WriteStep::kRename, path) && rename(draft.c_str(), path.c_str()) == 0;
+  if (!replaced) {
+    Log("Cannot write {}: {}", path, std::strerror(errno));
+    unlink(draft.c_str());
+    return false;
+  }
+  Descriptor(folder, O_RDONLY | O_DIRECTORY).Flush();  // makes the rename itself outlast a power cut
+  return true;
+}
+
+std::string SetAside(const std::string& path) {
+  std::error_code error;
+  std::string aside = path + ".damaged";
+  for (int copy = 2; fs::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", path, copy);
+  if (!MovePath(path, aside)) return "";
+  Log("{} is damaged and was set aside as {}", path, aside);
+  return aside;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_regular_file(path, error);
+}
+
+bool FolderExists(const std::string& path) {
+  std::error_code error;
+  return fs::is_directory(path, error);
+}
+
+bool CreateFolders(const std::string& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  return !error;
+}
+
+bool MovePath(const std::string& from, const std::string& to) {
+  return rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+bool DeleteFolder(const std::string& path) {
+  // With a trailing "/" the name of a link would mean its target.
+  const std::string folder = path.substr(0, path.find_last_not_of('/') + 1);
+  std::error_code error;
+  fs::remove_all(folder, error);
+  return !error;
+}
+
+std::vector<std::string> ListFiles(const std::string& folder) {
+  std::vector<std::string> files;
+  std::error_code error;
+  for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    if (FileExists(entry->path())) files.push_back(entry->path().lexically_relative(folder));
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
+std::string ExecutableFolder() {
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  return error ? "." : executable.parent_path();
+}
+
+WriteFault::WriteFault(Predicate fails) {
+  const std::lock_guard lock(faultMutex);
+  fault = std::move(fails);
+}
+
+WriteFault::WriteFault(WriteStep step)
+    : WriteFault([step](WriteStep current, const std::string&) { return current == step; }) {}
+
+WriteFault::~WriteFault() {
+  const std::lock_guard lock(faultMutex);
+  fault = nullptr;
+}
+
+}  // namespace zorvas::platform

@@ -1,0 +1,81 @@
+#include "platform/settings.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "platform/files.h"
+
+namespace zorvas::platform {
+
+using nlohmann::json;
+
+SettingsStore::SettingsStore(std::string file) : file_(std::move(file)) {
+  const FileContents contents = ReadFile(file_);
+  if (contents.Missing() || (contents && Load(contents.bytes))) return;
+  values_.clear();
+  writable_ = !SetAside(file_).empty();
+}
+
+SettingsStore::~SettingsStore() { Save(); }
+
+bool SettingsStore::Load(const std::string& text) {
+  const json stored = json::parse(text, nullptr, false);
+  if (!stored.is_object()) return false;
+  for (const auto& [key, value] : stored.items()) {
+    if (value.is_string()) {
+      values_[key] = value.get<std::string>();
+    } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
+      values_[key] = value.get<int>();
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool SettingsStore::HasKey(std::string_view key) const { return values_.contains(key); }
+
+int SettingsStore::GetInt(std::string_view key, int fallback) const {
+  const auto found = values_.find(key);
+  const int* value = found == values_.end() ? nullptr : std::get_if<int>(&found->second);
+  return value ? *value : fallback;
+}
+
+std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto found = values_.find(key);
+  const std::string* value = found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+  return value ? *value : std::string(fallback);
+}
+
+void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+
+void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+void SettingsStore::Set(std::string_view key, Value value) {
+  const auto found = values_.find(key);
+  if (found != values_.end() && found->second == value) return;
+  values_[std::string(key)] = std::move(value);
+  changed_ = true;
+}
+
+void SettingsStore::DeleteKey(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }
+
+void SettingsStore::DeleteAll() {
+  changed_ |= !values_.empty();
+  values_.clear();
+}
+
+bool SettingsStore::Save() {
+  if (!changed_) return true;
+  if (!writable_) return false;
+  json stored = json::object();
+  for (const auto& [key, value] : values_) {
+    json& slot = stored[key];
+    std::visit([&slot](const auto& held) { slot = held; }, value);
+  }
+  changed_ = !ReplaceFile(file_, stored.dump(2, ' ', false, json::error_handler_t::replace) + "\n",
+                          kPrivateFileMode);
+  return !changed_;
+}
+
+}  // namespace zorvas::platform
