@@ -44,7 +44,7 @@ class AudioSource {
   void SetVolume(float volume);
   void SetPitch(float pitch);
 
-  // Starts from the beginning.
+  // Starts from the beginning. A change of loop or pitch is heard from here on.
   void Play();
   void Stop();
   bool IsPlaying() const;

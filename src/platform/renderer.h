@@ -21,8 +21,8 @@ struct Bitmap {
   std::vector<std::uint8_t> pixels;
 };
 
-// Decodes the bytes of a picture file; none if it is broken or a side exceeds `maxSide` (checked before
-// decoding). Needs no window.
+// Decodes the bytes of a PNG, JPEG or QOI file; none if it is broken or a side exceeds `maxSide` (checked
+// before decoding). Needs no window.
 std::optional<Bitmap> DecodeImage(std::string_view file, int maxSide = 4096);
 
 // A picture on the graphics card. It may outlive its renderer.
@@ -54,7 +54,8 @@ class Renderer {
   // Corners in order round the quad; a triangle repeats one. With no texture it is a flat colour.
   void DrawQuad(const Texture* texture, std::span<const Vertex, 4> corners);
   void SetClip(const std::optional<Rect>& clip);
-  // Blurs and tints all that this frame has drawn so far; strength 1.25 is about 6 px at 720 high.
+  // Blurs all that this frame has drawn so far; strength 1.25 is about 6 px at 720 high. The tint multiplies
+  // it, as far as its alpha says.
   void Blur(float strength, Color tint);
   // Writes the frame drawn so far as a PNG; false if it cannot.
   bool SaveScreenshot(const std::string& path);
