@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bake/workspace.h"
+
+namespace zorvas::bake {
+
+// Turns the sheets of a folder such as "art/ui" into its atlas.json and pages.
+void BakeAtlas(Workspace& workspace, const std::string& folder, const std::vector<std::string>& sheetNames);
+
+}  // namespace zorvas::bake
