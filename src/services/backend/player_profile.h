@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace zorvas {
+
+// The identifiers of the player's guest account, kept in "PlayerProfile.txt". An empty text stands for
+// "none".
+struct PlayerProfile {
+  int dataGlobalVersion = 0;
+  std::string accessToken = "None";
+  std::string picture_url = "None";
+  std::string userName = "None";
+  std::string fbid;
+  std::string googleid;
+  std::string userid = "-1";
+  std::string secretKeyDataDeletion = "-1";
+  std::string country = "None";
+  std::string mode = "Guest";
+
+  // Loads the profile on first use. A file that cannot be read is set aside and the defaults are used.
+  static PlayerProfile& getInstance();
+  // Drops the loaded profile, as the end of the process would.
+  static void Forget();
+
+  bool isUserPresent() const { return !userid.empty() && userid != "-1"; }
+  // A failure is logged and leaves the old file.
+  bool saveData() const;
+  // Deletes the file and goes back to the defaults.
+  void setDefault();
+
+  bool operator==(const PlayerProfile&) const = default;
+
+ private:
+  static PlayerProfile loadData();
+};
+
+}  // namespace zorvas

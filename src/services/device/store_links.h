@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// Pages that open outside the game. A store link that the device refuses opens as the store's web page
+// instead.
+namespace zorvas {
+
+void OpenStorePage(const std::string& storeIdentifier);
+// This game's page, for rating and updating.
+void OpenOwnStorePage();
+void OpenPromotedGamePage();
+// One of the maker's four other games; any other index does nothing.
+void OpenOtherGamePage(int index);
+void OpenPublisherPage();
+void OpenPrivacyPolicy();
+
+}  // namespace zorvas
