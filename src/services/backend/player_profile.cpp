@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/singleton.h"
 #include "platform/files.h"
 #include "platform/host.h"
 #include "services/backend/profile_file.h"
@@ -9,24 +10,22 @@
 namespace zorvas {
 namespace {
 
-std::optional<PlayerProfile> instance;
-
 std::string FileName() { return DataPath("PlayerProfile.txt"); }
 
-}  // namespace
-
-PlayerProfile& PlayerProfile::getInstance() {
-  if (!instance) instance = loadData();
-  return *instance;
-}
-
-void PlayerProfile::Forget() { instance.reset(); }
-
-PlayerProfile PlayerProfile::loadData() {
+PlayerProfile loadData() {
   const std::optional<PlayerProfile> stored = ReadFromBinaryFile(FileName());
   if (!stored && platform::FileExists(FileName())) platform::SetAside(FileName());
   return stored.value_or(PlayerProfile{});
 }
+
+// Keeps the profile for as long as the game runs.
+struct LoadedProfile : Singleton<LoadedProfile> {
+  PlayerProfile profile = loadData();
+};
+
+}  // namespace
+
+PlayerProfile& PlayerProfile::getInstance() { return LoadedProfile::Instance().profile; }
 
 bool PlayerProfile::saveData() const { return WriteToBinaryFile(FileName(), *this); }
 

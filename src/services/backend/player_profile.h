@@ -20,8 +20,6 @@ struct PlayerProfile {
 
   // Loads the profile on first use. A file that cannot be read is set aside and the defaults are used.
   static PlayerProfile& getInstance();
-  // Drops the loaded profile, as the end of the process would.
-  static void Forget();
 
   bool isUserPresent() const { return !userid.empty() && userid != "-1"; }
   // A failure is logged and leaves the old file.
@@ -30,9 +28,6 @@ struct PlayerProfile {
   void setDefault();
 
   bool operator==(const PlayerProfile&) const = default;
-
- private:
-  static PlayerProfile loadData();
 };
 
 }  // namespace zorvas

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/signal.h"
+#include "engine/singleton.h"
+
+namespace zorvas {
+
+enum class HTTP_STATE { GET_TARVO_CURRENT_TIME };
+
+// Asks the maker's web server for the time and corrects the shared clock by its answer. Without a good answer
+// the game stays on the device's clock; nothing is retried.
+class HttpTimeRequestHandler : public Singleton<HttpTimeRequestHandler> {
+ public:
+  static constexpr char kPath[] = "marrowfen/gettime.php";
+
+  void addHttpRequest(HTTP_STATE state);
+  void GetServerTime() { addHttpRequest(HTTP_STATE::GET_TARVO_CURRENT_TIME); }
+
+  // The shared clock has been corrected: the moment for the daily-reward check.
+  Signal<> serverTimeReady;
+
+ private:
+  Routine WaitForRequest(std::string url);
+  void tarvoApiResponce(const std::string& data);
+};
+
+}  // namespace zorvas

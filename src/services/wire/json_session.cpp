@@ -1,0 +1,55 @@
+#include "services/wire/json_session.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/host.h"
+#include "services/wire/text_numbers.h"
+
+namespace zorvas {
+namespace {
+
+constexpr double kTimeoutSeconds = 15;
+constexpr std::size_t kMaxReplyBytes = 256 << 10;  // small enough to parse within a frame
+constexpr std::string_view kCookieName = "PHPSESSID";
+
+}  // namespace
+
+platform::HttpHandle JsonSession::Post(const std::string& url, const std::string& jsonString) const {
+  platform::HttpRequest request{.url = url,
+                                .body = jsonString,
+                                .headers = {{"Content-Type", "application/json"}},
+                                .timeoutSeconds = kTimeoutSeconds,
+                                .maxReplyBytes = kMaxReplyBytes};
+  if (!sessionID_.empty()) request.headers.emplace_back("Cookie", sessionID_);
+  return Http().Send(std::move(request));
+}
+
+bool JsonSession::AdoptCookie(const platform::HttpTransfer& reply) {
+  if (!sessionID_.empty()) return true;
+  const std::string header = reply.Header("Set-Cookie");
+  const std::size_t start = header.rfind(kCookieName);
+  if (start == header.npos) return false;
+  sessionID_ = header.substr(start, header.find_first_of(";\r\n", start) - start);
+  return true;
+}
+
+std::string JsonSession::Censor(std::string text, const std::string& key) const {
+  const std::string cookieValue = sessionID_.substr(sessionID_.find('=') + 1);
+  return ReplaceAll(ReplaceAll(std::move(text), key, "***"), cookieValue, "***");
+}
+
+std::string CompactJson(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::ordered_json JsonNumber(double value) {
+  constexpr double kLargestPlain = 1e15;
+  if (value == std::trunc(value) && std::abs(value) < kLargestPlain) return static_cast<std::int64_t>(value);
+  return value;
+}
+
+std::string AbsoluteUrl(std::string base, int appId, const std::string& relative_url) {
+  return ReplaceAll(std::move(base), "{0}", std::to_string(appId)) + relative_url;
+}
+
+}  // namespace zorvas

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+#include "platform/http.h"
+
+namespace zorvas {
+
+// A conversation of JSON posts with one server, held together by its "PHPSESSID" cookie.
+class JsonSession {
+ public:
+  platform::HttpHandle Post(const std::string& url, const std::string& jsonString) const;
+
+  // Keeps the first session cookie it is shown. False while there still is none.
+  bool AdoptCookie(const platform::HttpTransfer& reply);
+  void End() { sessionID_.clear(); }
+
+  // `text` without the cookie's value and `key`, which a server may echo but the log must not hold.
+  std::string Censor(std::string text, const std::string& key) const;
+
+ private:
+  std::string sessionID_;  // "PHPSESSID=..."
+};
+
+// No white space, members in the order they were added.
+std::string CompactJson(const nlohmann::ordered_json& value);
+// Whole numbers go on the wire without a decimal point.
+nlohmann::ordered_json JsonNumber(double value);
+
+// `base` with the application id in place of every "{0}", followed by `relative_url`.
+std::string AbsoluteUrl(std::string base, int appId, const std::string& relative_url);
+
+}  // namespace zorvas
