@@ -26,7 +26,11 @@ Routine Popup::Open(float scale, float seconds) {
 }
 
 Routine Popup::Close(float seconds) {
-  if (IsClosing()) return {};
+  if (IsClosing()) {
+    Routine refused = Closing(PopupClock::Instance(), this, 0);
+    refused.Stop();
+    return refused;
+  }
   opening_.Stop();
   if (!shield_) {
     shield_ = GetNode().AddChild("shield").Stretch();

@@ -20,7 +20,8 @@ class Popup : public Component {
   // when the root is hidden meanwhile.
   Routine Open(float scale = 1, float seconds = kOpenSeconds);
   // Hides the contents, shrinks the body with the sound, and then hides the root; taps are ignored meanwhile.
-  // While a close is under way another answers false at once.
+  // While a close is under way another does nothing and answers false. Await it from a component outside
+  // the panel: routines inside it end when the root is hidden.
   Routine Close(float seconds = kCloseSeconds);
 
   // Only the root, at once and silently: Show to fill the panel before opening it, Hide to make way for
