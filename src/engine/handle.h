@@ -14,12 +14,12 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() { Expire(); }
 
- protected:
-  void Expire() { *alive_ = false; }
-
  private:
+  friend class Node;
   template <class T>
   friend class Handle;
+
+  void Expire() { *alive_ = false; }
 
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -51,6 +51,7 @@ class Animator : public Graphic, public Carrier {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
   void OnDisable() override;
 
  private:
@@ -59,7 +60,7 @@ class Animator : public Graphic, public Carrier {
   struct Playback {
     double startedAt = -1e9;
     std::size_t nextEvent = 0;
-    long lap = 0;
+    int lap = 0;
     bool playing = false;
     bool conditionHeld = false;
   };
@@ -75,6 +76,7 @@ class Animator : public Graphic, public Carrier {
   void Enter(int clip);
   void Leave(int clip);
   void ResumeLayer(const std::string& layer);
+  void Queue(const std::vector<Hook>& hooks, const std::string& name);
   double NextDue() const;
   Pose LocalPose(int part) const;
   void DrawParts(int first, int end, Painter& painter, const Affine& toScreen, Color tint) const;

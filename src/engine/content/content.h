@@ -70,6 +70,7 @@ class Content {
   struct Group;
 
   Group& GroupOf(const std::string& name);
+  void ForgetGroupsOf(const ContentSource& source);
   void ReadAtlas(const std::string& name, Group& group) const;
   void ReadRigFiles(const std::string& name, Group& group) const;
 
