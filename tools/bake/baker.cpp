@@ -5,6 +5,7 @@
 #include "bake/atlas.h"
 #include "bake/jobs.h"
 #include "bake/sheet.h"
+#include "bake/sounds.h"
 
 namespace zorvas::bake {
 namespace {
@@ -40,7 +41,7 @@ void BakeArt(Workspace& workspace) {
 void Bake(const Folders& folders) {
   Workspace workspace(folders);
   for (const char* folder : {"animation", "tables", "text"}) CopyFolder(workspace, folder);
-  RunAll({[&] { BakeArt(workspace); }, [&] { BakeIcon(workspace); }});
+  RunAll({[&] { BakeArt(workspace); }, [&] { BakeIcon(workspace); }, [&] { BakeSounds(workspace); }});
   workspace.RemoveStale();
 }
 
