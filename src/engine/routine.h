@@ -59,8 +59,8 @@ class Routine::promise_type {
     bool await_resume() const noexcept;
   };
 
+  // Unconstrained, because GCC 12 gives a member function's object a type that no concept accepts.
   template <class Owner, class... Args>
-  requires std::derived_from<std::remove_cvref_t<Owner>, Component>
   explicit promise_type(Owner&& owner, Args&&...) { Bind(owner); }
   ~promise_type();
 
