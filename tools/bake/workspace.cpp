@@ -87,7 +87,8 @@ std::vector<Path> Workspace::OutputRoots() const {
 void Workspace::RemoveStale() {
   for (const Path& root : OutputRoots()) {
     for (const std::string& name : platform::ListFiles(root)) {
-      if (!kept_.contains(root / name)) fs::remove(root / name);
+      // The build itself puts the default configuration there.
+      if (!kept_.contains(root / name) && !name.starts_with("config/")) fs::remove(root / name);
     }
   }
   if (!cacheIsPrivate_) return;

@@ -14,7 +14,7 @@ Node& Dimmer(Node& parent, Backdrop backdrop) {
 }
 
 Text& Ribbon(Node& parent, const Words& words, Vec2 at, float width) {
-  constexpr float kTails = 140;
+  constexpr float kTails = 152;
   Node& ribbon = Picture(parent, "ui/panels/ribbon", at, {width, 104}).GetNode();
   return Label(ribbon, words, {0, 11}, {width - kTails, 56}, kTitle);
 }
