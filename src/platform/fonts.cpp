@@ -89,13 +89,14 @@ void CopyAlpha(const SDL_Surface& from, Bitmap& to, int left, int top) {
 }
 
 // Stamps a smooth disc on every edge pixel. The bitmap must have more than `radius` free pixels all round.
-Bitmap Grow(const Bitmap& plain, int radius) {
+Bitmap Grow(const Bitmap& plain, float radius) {
   struct Reach {
     int dx, dy, gain;
   };
   std::vector<Reach> disc;
-  for (int dy = -radius; dy <= radius; ++dy) {
-    for (int dx = -radius; dx <= radius; ++dx) {
+  const int reach = static_cast<int>(std::ceil(radius));
+  for (int dy = -reach; dy <= reach; ++dy) {
+    for (int dx = -reach; dx <= reach; ++dx) {
       const int gain = static_cast<int>((radius - std::hypot(dx, dy)) * 255);
       if (gain > -255) disc.push_back({dx, dy, gain});
     }
@@ -202,15 +203,18 @@ LineImage Fonts::Render(std::string_view text, int size, int outline, const std:
     pieces.push_back(std::move(piece));
   }
 
-  // One more than the outline needs, so that filtering fades the edge out.
-  const int margin = std::max(outline, 0) + 1;
+  // The fonts' boldest cuts are still too light beside the art's outlines.
+  const float extraWeight = 0.015f * static_cast<float>(size);
+  // One more than the strokes need, so that filtering fades the edge out.
+  const int margin = static_cast<int>(std::ceil(extraWeight)) + std::max(outline, 0) + 1;
   Bitmap bitmap = TransparentWhite(width + 2 * margin, above + below + 2 * margin);
   int left = margin;
   for (const Piece& piece : pieces) {
     CopyAlpha(*piece.picture, bitmap, left, margin + above - piece.baseline);
     left += piece.picture->w;
   }
-  if (outline > 0) bitmap = Grow(bitmap, outline);
+  bitmap = Grow(bitmap, extraWeight);
+  if (outline > 0) bitmap = Grow(bitmap, static_cast<float>(outline));
   return {std::move(bitmap), {static_cast<float>(margin), static_cast<float>(margin + above)}};
 }
 

@@ -111,7 +111,7 @@ void Text::Draw(Painter& painter, const Affine& toScreen, Color tint) const {
                        LineStart(layout, line), toScreen, color * tint);
     }
   };
-  if (style.outline > 0) drawLines(style.outline, style.outlineColor);
+  if (style.outline > 0) drawLines(style.outline * layout.size / style.size, style.outlineColor);
   drawLines(0, style.color);
 }
 

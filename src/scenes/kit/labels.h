@@ -53,8 +53,8 @@ inline constexpr Style kHeading{{.size = 32}};
 inline constexpr Style kBody{{.size = 26}};
 inline constexpr Style kCaption{{.size = 20, .color = kBrown}};
 // White with an outline, for anything else.
-inline constexpr Style kTitle{{.size = 38, .color = kWhite, .outline = 4}};
-inline constexpr Style kOutlined{{.size = 26, .color = kWhite, .outline = 3}};
+inline constexpr Style kTitle{{.size = 38, .color = kWhite, .outline = 3.5f}};
+inline constexpr Style kOutlined{{.size = 26, .color = kWhite, .outline = 2.4f}};
 
 // The words wrap and shrink to stay in `box`.
 Text& Label(Node& parent, const Words& words, Vec2 at, Vec2 box, const TextStyle& style = kBody);
