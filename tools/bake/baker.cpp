@@ -4,6 +4,7 @@
 
 #include "bake/atlas.h"
 #include "bake/jobs.h"
+#include "bake/rigs.h"
 #include "bake/sheet.h"
 #include "bake/sounds.h"
 
@@ -43,6 +44,7 @@ void Bake(const Folders& folders) {
   for (const char* folder : {"animation", "tables", "text"}) CopyFolder(workspace, folder);
   RunAll({[&] { BakeArt(workspace); }, [&] { BakeIcon(workspace); }, [&] { BakeSounds(workspace); }});
   workspace.RemoveStale();
+  CheckRigs(workspace);
 }
 
 }  // namespace zorvas::bake
