@@ -31,7 +31,7 @@ DialogParts Dialog(Node& parent, const std::string& name, const DialogLook& look
 
   Node& sized = popup.body->AddChild("sized").SetScale(1 / look.openScale);
   Node& panel = look.framed ? Frame(sized, {}, look.size) : sized.AddChild("panel", {}, look.size);
-  const float ribbonWidth = std::min(look.size.x + 24, kWidestRibbon);
+  const float ribbonWidth = std::min(look.size.x + 44, kWidestRibbon);
   Text* title = look.title ? &Ribbon(panel, *look.title, {0, corner.y}, ribbonWidth) : nullptr;
   Node& contents = sized.AddChild("contents", {}, look.size).SetActive(false);
   popup.contents = contents;

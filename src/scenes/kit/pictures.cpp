@@ -1,5 +1,7 @@
 #include "scenes/kit/pictures.h"
 
+#include "engine/content/content.h"
+
 namespace zorvas::kit {
 
 Image& Picture(Node& parent, const std::string& sprite, Vec2 at, Vec2 size) {
@@ -7,8 +9,12 @@ Image& Picture(Node& parent, const std::string& sprite, Vec2 at, Vec2 size) {
 }
 
 Image& Icon(Node& parent, const std::string& icon, Vec2 at, float size) {
-  const bool fullName = icon.find('/') != std::string::npos;
-  return parent.AddChild("icon", at, {size, size}).Add<Image>(fullName ? icon : "ui/icons/" + icon);
+  constexpr float kLargestSmallIcon = 84;
+  std::string sprite = icon.find('/') == std::string::npos ? "ui/icons/" + icon : icon;
+  if (size > kLargestSmallIcon && !Content::Current().SpritesStartingWith(sprite + "-large").empty()) {
+    sprite += "-large";
+  }
+  return parent.AddChild("icon", at, {size, size}).Add<Image>(sprite);
 }
 
 Animator& Animated(Node& parent, const std::string& rig, Vec2 at, float scale) {

@@ -10,7 +10,8 @@ namespace zorvas::kit {
 
 // Any sprite, at its own size or laid into `size`.
 Image& Picture(Node& parent, const std::string& sprite, Vec2 at = {}, Vec2 size = {});
-// One of ui/icons by its short name, such as "coin", or any sprite by its full name, in a square.
+// One of ui/icons by its short name, such as "coin", or any sprite by its full name, in a square. A big
+// square gets the icon's "-large" cut; name that one too when changing its sprite later.
 Image& Icon(Node& parent, const std::string& icon, Vec2 at = {}, float size = 48);
 // A rig, such as "ui/sunburst", "ui/sparkles", "ui/confetti", "ui/hand", "ui/highlight" or "ui/spinner".
 Animator& Animated(Node& parent, const std::string& rig, Vec2 at = {}, float scale = 1);
