@@ -1,6 +1,8 @@
 #include "platform/audio.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -115,6 +117,23 @@ struct Playback {
   std::optional<Voice> voice;
 };
 
+// Looking for a card that is not there makes ALSA print a screenful, though a silent game is no fault.
+class MutedStandardError {
+ public:
+  MutedStandardError() {
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+  }
+  ~MutedStandardError() {
+    dup2(original_, STDERR_FILENO);
+    close(original_);
+  }
+
+ private:
+  const int original_ = dup(STDERR_FILENO);
+};
+
 bool cardOpen = false;
 
 }  // namespace
@@ -130,7 +149,9 @@ struct AudioDevice::State {
 };
 
 AudioDevice::AudioDevice(bool silent) : state_(std::make_unique<State>()) {
-  if (silent || !state_->audio.emplace(SDL_INIT_AUDIO).Running()) return;
+  if (silent) return;
+  const MutedStandardError muted;
+  if (!state_->audio.emplace(SDL_INIT_AUDIO).Running()) return;
   if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) return;
   Mix_AllocateChannels(kMixerChannels);
   cardOpen = state_->ownsCard = true;
