@@ -1,0 +1,36 @@
+#include "app/game.h"
+
+#include "app/wiring.h"
+#include "scenes/scenes.h"
+
+namespace zorvas {
+namespace {
+
+constexpr double kLongestGoodbyeSeconds = 1;
+
+}  // namespace
+
+Game::Game(platform::Host& host, const Options& options)
+    : host_(host), audio_(/*silent=*/options.host.headless), world_(host_.contentDir, options.seed) {
+  // Without a window the clock moves with the steps, so that a run repeats exactly.
+  if (options.host.headless) host_.clock.Pin(options.now.value_or(host_.clock.UnixSeconds()));
+  world_.SetScreenSize({static_cast<float>(options.window.width), static_cast<float>(options.window.height)});
+  ConnectLayers();
+  RegisterScenes(world_);
+  world_.LoadScene(0);
+  world_.Step();
+}
+
+void Game::Step() {
+  host_.http.Poll();
+  world_.Step();
+  audio_.Advance(Time::kStep);
+  host_.settings.Save();
+}
+
+void Game::Quit() {
+  world_.Quit();
+  host_.http.Wait(kLongestGoodbyeSeconds);
+}
+
+}  // namespace zorvas

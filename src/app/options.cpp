@@ -1,0 +1,56 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <random>
+
+namespace zorvas {
+namespace {
+
+constexpr int kSmallestSide = 240;
+constexpr int kLargestSide = 8192;
+
+void ReadSize(const std::string& text, platform::WindowOptions& window) {
+  char rest = 0;
+  const auto sane = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
+  if (std::sscanf(text.c_str(), "%5dx%5d%c", &window.width, &window.height, &rest) != 2 ||
+      !sane(window.width) || !sane(window.height)) {
+    throw std::runtime_error("--size takes a width and a height such as 1280x720, not " + text);
+  }
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, char** argv, Program program) {
+  Options options;
+  std::string size;
+
+  CLI::App app(program == Program::kGame ? "Dorvana Zorvas, a cooking and restaurant game"
+                                         : "Runs the game without a window, by commands on standard input");
+  app.set_version_flag("--version", options.window.title + " " ZORVAS_VERSION);
+  app.add_option("--data-dir", options.host.dataDir, "Keep the player's data in this folder")
+      ->type_name("DIR");
+  app.add_option("--config", options.host.configFile, "Overlay the default configuration")->type_name("FILE");
+  app.add_flag("--offline", options.host.offline, "Use no network and no embedded server");
+  app.add_option("--size", size, "Size of the window")->type_name("WxH");
+  app.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+  app.add_flag("--verbose", options.host.verbose, "Also log to standard error");
+  if (program == Program::kDriver) {
+    app.add_option("--seed", options.seed, "Seed of the game's chance");
+    app.add_option("--now", options.now, "Start the wall clock here")->type_name("UNIX_SECONDS");
+    options.host.headless = options.window.offscreen = true;
+  } else {
+    options.seed = std::random_device()();
+  }
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    app.exit(request);
+    return std::nullopt;
+  }
+  if (!size.empty()) ReadSize(size, options.window);
+  return options;
+}
+
+}  // namespace zorvas

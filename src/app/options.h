@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/host.h"
+#include "platform/window.h"
+
+namespace zorvas {
+
+// What the command line asks for.
+struct Options {
+  platform::HostOptions host;
+  platform::WindowOptions window{.title = "Dorvana Zorvas"};
+  std::uint64_t seed = 1;
+  std::optional<std::int64_t> now;  // pins the wall clock
+};
+
+enum class Program { kGame, kDriver };
+
+// None when the line only asked for help or the version, which has then been printed. Throws
+// std::runtime_error with one clear line when it is wrong.
+std::optional<Options> ParseOptions(int argc, char** argv, Program program);
+
+}  // namespace zorvas

@@ -1,0 +1,7 @@
+#include "app/wiring.h"
+
+namespace zorvas {
+
+void ConnectLayers() {}
+
+}  // namespace zorvas

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace zorvas {
+
+class World;
+
+void RegisterScenes(World& world);
+
+}  // namespace zorvas

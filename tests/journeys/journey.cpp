@@ -1,0 +1,114 @@
+#include "journeys/journey.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <sstream>
+
+#include "platform/files.h"
+
+namespace zorvas {
+namespace {
+
+constexpr const char* kDriver = ZORVAS_BUILD_DIR "/zorvas-drive";
+constexpr const char* kTuesdayNoon = "1780401600";
+
+}  // namespace
+
+void Journey::Start(std::vector<std::string> flags) {
+  if (process_) Quit();
+  if (std::ranges::find(flags, "--now") == flags.end()) flags.insert(flags.end(), {"--now", kTuesdayNoon});
+  flags.insert(flags.begin(), {kDriver, "--data-dir", DataFile("")});
+  std::vector<char*> arguments;
+  for (std::string& flag : flags) arguments.push_back(flag.data());
+  arguments.push_back(nullptr);
+
+  int input[2];
+  int output[2];
+  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  const int error = posix_spawn(&process_, kDriver, &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  close(output[1]);
+  if (error != 0) throw std::runtime_error("cannot start the driver");
+  std::signal(SIGPIPE, SIG_IGN);
+  commands_ = fdopen(input[1], "w");
+  answers_ = fdopen(output[0], "r");
+}
+
+int Journey::Reap() {
+  std::fclose(commands_);
+  int status = 0;
+  waitpid(std::exchange(process_, 0), &status, 0);
+  std::fclose(answers_);
+  return status;
+}
+
+void Journey::Quit() { EXPECT_EQ(Reap(), 0) << "the game did not end cleanly"; }
+
+void Journey::Kill() {
+  if (!process_) return;
+  kill(process_, SIGKILL);
+  Reap();
+}
+
+Journey::Json Journey::Try(const std::string& command) {
+  std::fprintf(commands_, "%s\n", command.c_str());
+  std::fflush(commands_);
+  std::string line;
+  for (int byte; (byte = std::fgetc(answers_)) != '\n'; line += static_cast<char>(byte)) {
+    if (byte == EOF) throw std::runtime_error("the game died on: " + command);
+  }
+  return Json::parse(line);
+}
+
+Journey::Json Journey::Do(const std::string& commands) {
+  Json answer;
+  std::istringstream list(commands);
+  for (std::string command; std::getline(list >> std::ws, command, ';');) {
+    answer = Try(command);
+    if (answer["ok"] != true)
+      throw std::runtime_error(command + ": " + answer.dump() + "\n" + Try("targets").dump());
+  }
+  return answer;
+}
+
+bool Journey::CanTap(const std::string& name) {
+  const Json targets = Do("targets")["targets"];
+  return std::ranges::any_of(targets, [&](const Json& target) { return target["name"] == name; });
+}
+
+bool Journey::Shows(const std::string& words) {
+  const Json texts = Do("texts")["texts"];
+  return std::ranges::any_of(texts, [&](const Json& text) {
+    return text["text"].get<std::string>().find(words) != std::string::npos;
+  });
+}
+
+void Journey::TapWhenReady(const std::string& name, int withinSeconds) {
+  for (int tenths = 0; tenths < withinSeconds * 10 && !CanTap(name); ++tenths) Do("wait 0.1");
+  Do("tap " + name);
+}
+
+std::string Journey::DataFile(const std::string& name) const { return data_.Path() + "/" + name; }
+
+Journey::Json Journey::ReadJson(const std::string& name) const {
+  const platform::FileContents file = platform::ReadFile(DataFile(name));
+  return file ? Json::parse(file.bytes) : Json::object();
+}
+
+void Journey::Patch(const std::string& name, const Json& patch) const {
+  Json json = ReadJson(name);
+  json.merge_patch(patch);
+  ASSERT_TRUE(platform::ReplaceFile(DataFile(name), json.dump()));
+}
+
+}  // namespace zorvas

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace zorvas {
+
+// The whole game in a fresh data folder, run as `zorvas-drive` and played through its commands.
+class Journey : public testing::Test {
+ protected:
+  using Json = nlohmann::ordered_json;
+
+  ~Journey() override { Kill(); }
+
+  // Starts the game, or starts it again on the same data. The clock begins at the same moment each time
+  // unless the flags give --now.
+  void Start(std::vector<std::string> flags = {});
+  // An orderly quit; fails the test unless the game exits cleanly.
+  void Quit();
+  void Kill();
+
+  // Runs commands separated by ";" and gives the last answer. One that fails throws, which ends the test.
+  Json Do(const std::string& commands);
+  // One command, whose answer may be a refusal.
+  Json Try(const std::string& command);
+
+  Json State() { return Do("state"); }
+  bool CanTap(const std::string& name);
+  // Some visible text contains these words.
+  bool Shows(const std::string& words);
+  // Waits until the target can be tapped, then taps it.
+  void TapWhenReady(const std::string& name, int withinSeconds = 20);
+
+  std::string DataFile(const std::string& name) const;
+  Json ReadJson(const std::string& name) const;
+  // Patches (RFC 7386) a JSON file of the data folder while the game is not running.
+  void Patch(const std::string& name, const Json& patch) const;
+
+ private:
+  int Reap();
+
+  TempFolder data_;
+  int process_ = 0;
+  std::FILE* commands_ = nullptr;
+  std::FILE* answers_ = nullptr;
+};
+
+}  // namespace zorvas

@@ -1,0 +1,30 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "drive/command.h"
+
+namespace zorvas::drive {
+namespace {
+
+void Serve(const Options& options) {
+  Driver driver(options);
+  for (std::string line; std::getline(std::cin, line);) {
+    if (Arguments(line).Empty() || line.starts_with('#')) continue;
+    std::cout << Execute(driver, line).dump(-1, ' ', false, Answer::error_handler_t::replace) << std::endl;
+  }
+  driver.GetGame().Quit();
+}
+
+}  // namespace
+}  // namespace zorvas::drive
+
+int main(int argc, char** argv) {
+  try {
+    if (const auto options = zorvas::ParseOptions(argc, argv, zorvas::Program::kDriver))
+      zorvas::drive::Serve(*options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    std::cerr << "zorvas-drive: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}
