@@ -1,0 +1,52 @@
+#pragma once
+
+#include "model/ids/named_enum.h"
+
+namespace zorvas {
+
+// A lesson of a kitchen. Each teaches one dish, except the one about the shelf.
+ZORVAS_NAMED_ENUM(HELP_ID, -1, NONE,
+                  // Chawl, from 0
+                  HELP_OMLET_ID, HELP_TEA_ID, HELP_NOODLES_ID, HELP_ALOOTIKKI_ID, HELP_TOMATO_OMLET_ID,
+                  HELP_CHEESE_OMLET_ID, HELP_TOMATO_NOODLES_ID, HELP_CHEESE_NOODLES_ID,
+                  HELP_TOMATO_ALOOTIKKI_ID, HELP_CHEESE_ALOOTIKKI_ID, HELP_RED_SAUCE_PASTA_ID,
+                  HELP_RED_SAUCE_PASTA_WITH_OLIVE_ID, HELP_RED_SAUCE_PASTA_WITH_GARLIC_BREAD_ID,
+                  HELP_RED_SAUCE_PASTA_WITH_OLIVE_AND_GARLIC_BREAD_ID, HELP_PANEER_TIKKA_ID, HELP_STORAGE_ID,
+                  // Canteen, from 16
+                  HELP_JUICE_ID, HELP_BURGER_WITH_TIKKI_ID, HELP_BURGER_WITH_LETTUCE_ID, HELP_WATER_MELLON_ID,
+                  HELP_KIVI_ID, HELP_PINE_APPLE_ID, HELP_WATER_MELLON_KIVI_ID,
+                  HELP_WATER_MELLON_PINE_APPLE_ID, HELP_KIVI_PINE_APPLE_ID,
+                  HELP_WATER_MELLON_KIVI_PINE_APPLE_ID, HELP_DOSA_ID, HELP_DOSA_WITH_GREEN_CHATENI_ID,
+                  HELP_DOSA_WITH_RED_CHATENI_ID, HELP_PARATHA_ID, HELP_PARATHA_WITH_GREEN_CHATENI_ID,
+                  HELP_PARATHA_WITH_RED_CHATENI_ID, HELP_JALEBI_ID,
+                  // Cafe, from 33
+                  HELP_R3_JUICE, HELP_R3_SINGLE_SAMOSA, HELP_R3_DOUBLE_SAMOSA, HELP_R3_SINGLE_SAMOSA_SAUCE,
+                  HELP_R3_DOUBLE_SAMOSA_SAUCE, HELP_R3_SINGLE_WADA, HELP_R3_DOUBLE_WADA,
+                  HELP_R3_SINGLE_WADA_PAV, HELP_R3_DOUBLE_WADA_PAV, HELP_R3_PAV_BHAJI_ONION,
+                  HELP_R3_IDLI_CHATANI, HELP_R3_IDLI_SAMBHAR, HELP_R3_PAV_BHAJI);
+
+// What a step of a lesson waits for. From HELP_POS_STOVE on, most are a tap on the thing they name.
+ZORVAS_NAMED_ENUM(HELP_POSTION_ID, 0,
+                  HELP_POS_NONE,     // a customer's order
+                  HELP_POS_COOKING,  // a dish to become ready
+                  HELP_POS_STOVE, HELP_POS_EGG, HELP_POS_NOODLES, HELP_POS_ALOO_TIKKI, HELP_POS_TOMATO,
+                  HELP_POS_CHEESE,
+                  HELP_POS_CUSTOMER,        // its time to pass, while the ring shows a customer
+                  HELP_POS_CUSTOMER_CLICK,  // a dish to be served
+                  HELP_POS_CUSTOMER_MONEY,  // a bill to be paid
+                  HELP_POS_TEA, HELP_POS_STORAGE, HELP_POS_GRILE, HELP_POS_SAUCE, HELP_POS_OVEN,
+                  HELP_POS_PASTA, HELP_POS_OLIVE, HELP_POS_RECIPEBOOK,
+                  // Canteen, from 19
+                  HELP_POS_DOSA_BATTER, HELP_POS_PARATHA_BATTER, HELP_POS_TAVA, HELP_POS_GREEN_CHATANI,
+                  HELP_POS_RED_CHATANI, HELP_POS_JUICEMACHINE, HELP_POS_JALEBIMAKER, HELP_POS_PATTIE_GRILE,
+                  HELP_POS_LETTUCE, HELP_POS_BURGER, HELP_POS_WATERMELLON, HELP_POS_KIVI, HELP_POS_PINEAPPLE,
+                  // Cafe, from 32
+                  HELP_POS_RAW_SAMOSA, HELP_POS_RAW_WADA, HELP_POS_UNFRIED_SAMOSA, HELP_POS_UNFRIED_WADA,
+                  HELP_POS_DEEP_FRYER, HELP_POS_RED_SAUCE, HELP_POS_PAV, HELP_POS_PAVBHAJIMACHINE,
+                  HELP_POS_ONION, HELP_POS_IDLIMAKER, HELP_POS_R3_GREEN_CHATANI, HELP_POS_SAMBHAR,
+                  HELP_POS_R3_JUICER);
+
+// The side from which the hand points: its rig's "HandDirection".
+ZORVAS_NAMED_ENUM(HAND_ID, -1, NONE, DOWN, UP, LEFT_TOP, LEFT_BOTTOM, RIGHT_TOP, RIGHT_BOTOM);
+
+}  // namespace zorvas
