@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+
+#include "model/design/level_designer.h"
+#include "model/design/receipe_deseigner.h"
+#include "model/design/upgrade_deseigner.h"
+#include "model/save/save_format.h"
+#include "model/save/saved_fields.h"
+#include "support/model_fixture.h"
+
+namespace zorvas {
+namespace {
+
+using platform::ReadFile;
+using platform::WriteStep;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+GAME_DATA NewPlayer(int levels) {
+  GAME_DATA data;
+  for (int area = 0; area < kAreaCount; ++area) data.AddArea(area, levels, 1);
+  return data;
+}
+
+TEST(SaveFormat, KeepsTheKeyOrderAndNumberForm) {
+  const auto zeros = [](std::initializer_list<const char*> names) {
+    std::string text;
+    for (const char* name : names) text += fmt::format(R"(,"{}UpgradeLevel":0)", name);
+    return text;
+  };
+  const auto shared = [&](int area) {
+    return fmt::format(R"({{"AreaLevelData":{{"areaId":{},"userCurrentLevel":0,"unlockedLevel":1)", area) +
+           zeros({"ChefSpeed", "Bonus", "CustomerPatience", "ServingTime"}) +
+           R"(,"levelInfo":[{"levelStatus":1,"starValue":0,"coinsEarned":0,"levelPlayedCount":0},)"
+           R"({"levelStatus":0,"starValue":0,"coinsEarned":0,"levelPlayedCount":0}],"usedRecipeIds":[]})";
+  };
+  const std::string expected =
+      R"({"UnlockedAreaCount":0,"GAME_COINS":500,"GAME_GEMS":50,"GAME_ENERGY":5,"GAME_XP_LEVEL":1,)"
+      R"("GAME_XP_LEVEL_POINTS":0,"GAME_EXTRA_CUSTOMERS":3,"GAME_EXTRA_TIME":30,"RichestChefCoins":0,"areas":[)" +
+      shared(0) +
+      zeros({"Cheese", "Tomato", "Egg", "Noodles", "AlooTikki", "Pasta", "Olive", "GarlicBread", "RedSauce",
+             "PaneerTikka", "Tea", "Stove", "Ketali", "PastaMaker", "Grill", "Oven"}) +
+      R"(,"SuperStovePurchased":false,"GameStartHelpCompleted":false,"GameUpgradeHelpCompleted":false,)"
+      R"("StorageHelpCompleted":false,"R1ExtraStoragePurchased":false},)" +
+      shared(1) +
+      zeros({"GreenChatani", "RedChatani", "DosaBatter", "ParathaBatter", "WaterMelon", "Kivi", "PineApple",
+             "Burger", "Lettuce", "Jalebi", "Juice", "DosaTava", "Juicer", "BurgerGrill", "JalebiMaker"}) +
+      R"(,"SuperTavaPurchased":false,"R2ExtraStoragePurchased":false},)" + shared(2) +
+      zeros({"R3_DeefFryer", "R3_PavBhajiMachine", "R3_IdliMaker", "R3_JuiceMaker", "R3_SamosaAssembler",
+             "R3_WadaAssembler", "R3_RedSauce", "R3_Bhaji", "R3_Pav", "R3_Onion", "R3_Greenchatini",
+             "R3_Sambhar", "R3_Juice", "R3_Samosa", "R3_Wada"}) +
+      R"(,"SuperDeepFryerPurchased":false,"R3ExtraStoragePurchased":false}]})";
+  EXPECT_EQ(ToSaveText(NewPlayer(2)), expected);
+}
+
+TEST(SaveFormat, ReadsBackWhatItWrote) {
+  GAME_DATA data = NewPlayer(3);
+  data.GAME_EXTRA_TIME = 12.3f;
+  data.RichestChefCoins = 5'000'000'000;
+  data.Area(1).levelInfo[2] = {LEVEL_STATUS::GOING_TO_UNLOCKED, 2, 340, 7};
+  data.Area(2).usedRecipeIds = {RECEIPE_ID::R3_UNFRIED_WADA, RECEIPE_ID::R3_JUICE};
+  for (const auto id : AllOf<INGREDIENTS_IDS>()) *LevelField(data, id) = ToInt(id) + 1;
+  *BoughtField(data, MACHINE_IDS::R3_EXTRA_STORAGE) = true;
+
+  GAME_DATA loaded = NewPlayer(3);
+  ASSERT_TRUE(ReadSaveText(ToSaveText(data), loaded));
+  EXPECT_EQ(ToSaveText(loaded), ToSaveText(data));
+  EXPECT_EQ(loaded.GAME_EXTRA_TIME, 12.3f);
+  EXPECT_THAT(ToSaveText(loaded), HasSubstr(R"("usedRecipeIds":[51,35])"));
+  for (const auto id : AllOf<INGREDIENTS_IDS>())
+    EXPECT_EQ(*LevelField(loaded, id), ToInt(id) + 1) << NameOf(id);
+}
+
+TEST(SaveFormat, AbsentKeysReadAsZeroAndAbsentRowsStayAsBuilt) {
+  GAME_DATA data = NewPlayer(3);
+  data.AddArea(0, 3, 3);
+  ASSERT_TRUE(ReadSaveText(
+      R"({"GAME_COINS":7,"areas":[{"AreaLevelData":{"levelInfo":[{"starValue":2.9}],"usedRecipeIds":[4,1]}}]})",
+      data));
+  EXPECT_EQ(data.GAME_COINS, 7);
+  EXPECT_EQ(data.GAME_EXTRA_TIME, 0);
+  EXPECT_EQ(data.Area(0).levelInfo[0].starValue, 2);
+  EXPECT_EQ(data.Area(0).levelInfo[0].levelStatus, LEVEL_STATUS::LOCKED);
+  EXPECT_EQ(data.Area(0).levelInfo[2].levelStatus, LEVEL_STATUS::UNLOCKED_NOT_PLAYED);
+  EXPECT_THAT(data.Area(0).usedRecipeIds, ElementsAre(RECEIPE_ID::NOODLES, RECEIPE_ID::OMLET));
+  EXPECT_EQ(data.Area(2).levelInfo[0].levelStatus, LEVEL_STATUS::UNLOCKED_NOT_PLAYED);
+}
+
+class SaveFileTest : public ModelFixture {
+ protected:
+  void LaunchWith(const std::string& saveText) {
+    Kill();
+    ASSERT_TRUE(platform::ReplaceFile(SavePath(), saveText));
+    Launch();
+    ASSERT_TRUE(GameData::loadedGameData);
+  }
+};
+
+TEST_F(SaveFileTest, IsWrittenAtTheFirstStartAndAtQuitButNotOnChanges) {
+  EXPECT_EQ(ReadFile(SavePath()).bytes, ToSaveText(NewPlayer(60)));
+  Progress().AddCoins(25);
+  Restart();
+  EXPECT_EQ(Progress().COIN(), 525);
+
+  Progress().AddCoins(25);
+  Wait(1);
+  Kill();
+  Launch();
+  EXPECT_EQ(Progress().COIN(), 525);
+}
+
+TEST_F(SaveFileTest, AFailedWriteKeepsTheOldFileAndPlayGoesOn) {
+  const std::string before = ReadFile(SavePath()).bytes;
+  Progress().AddCoins(1);
+  for (const WriteStep step : {WriteStep::kWrite, WriteStep::kFlush, WriteStep::kRename}) {
+    const platform::WriteFault fault(step);
+    Progress().saveData();
+    EXPECT_EQ(ReadFile(SavePath()).bytes, before);
+  }
+  Progress().saveData();
+  EXPECT_THAT(ReadFile(SavePath()).bytes, HasSubstr(R"("GAME_COINS":501)"));
+}
+
+TEST_F(SaveFileTest, AProcessKilledDuringASaveLeavesAWholeFile) {
+  for (const WriteStep deadly : {WriteStep::kWrite, WriteStep::kFlush, WriteStep::kRename}) {
+    const pid_t child = fork();
+    if (child == 0) {
+      const platform::WriteFault fault(
+          [=](WriteStep step, const std::string&) { return step == deadly && raise(SIGKILL); });
+      Progress().AddCoins(1);
+      Progress().saveData();
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(ReadFile(SavePath()).bytes, ToSaveText(NewPlayer(60)));
+  }
+}
+
+TEST_F(SaveFileTest, ADamagedFileIsSetAside) {
+  for (const std::string damaged : {"", R"({"GAME_COINS":9000,"are)", "[1]"}) {
+    LaunchWith(damaged);
+    EXPECT_EQ(Progress().COIN(), 500);
+    EXPECT_THAT(ReadFile(SavePath()).bytes, StartsWith(R"({"UnlockedAreaCount")"));
+    const platform::FileContents kept = ReadFile(SavePath() + ".damaged");
+    EXPECT_TRUE(kept && kept.bytes == damaged);
+    platform::DeleteFile(SavePath() + ".damaged");
+  }
+}
+
+TEST_F(SaveFileTest, AnUnreadableFileIsNeverOverwritten) {
+  Kill();
+  // A link to itself cannot be read even by root, yet a rename would replace it.
+  platform::DeleteFile(SavePath());
+  ASSERT_EQ(symlink(SavePath().c_str(), SavePath().c_str()), 0);
+  Launch();
+  Restart();
+  EXPECT_TRUE(GameData::loadedGameData);
+  EXPECT_EQ(ReadFile(SavePath()).status, platform::FileContents::Status::kUnreadable);
+}
+
+TEST_F(SaveFileTest, WildValuesAreBroughtIntoRangeAndTheRestIsKept) {
+  const std::string levels =
+      nlohmann::json(std::vector(70, nlohmann::json{{"levelStatus", 9}, {"starValue", 8}})).dump();
+  LaunchWith(
+      R"({"UnlockedAreaCount":9,"GAME_COINS":1234,"GAME_GEMS":"many","GAME_ENERGY":-3,"GAME_XP_LEVEL":0,
+    "RichestChefCoins":1e999,"areas":[
+      {"AreaLevelData":{"areaId":7,"userCurrentLevel":1e30,"unlockedLevel":99,"BonusUpgradeLevel":50,
+                        "usedRecipeIds":[1,-1,"x",52],"levelInfo":)" +
+      levels + R"(},
+       "EggUpgradeLevel":9,"TeaUpgradeLevel":9,"StoveUpgradeLevel":99,"OvenUpgradeLevel":-1,"KetaliUpgradeLevel":2,
+       "SuperStovePurchased":"yes"},
+      {"AreaLevelData":{"userCurrentLevel":-4,"ServingTimeUpgradeLevel":50,"levelInfo":7}}]})");
+
+  GameData& progress = Progress();
+  EXPECT_EQ(progress.COIN(), 1234);
+  EXPECT_EQ(progress.GEM(), 0);
+  EXPECT_EQ(progress.ENERGY(), 0);
+  EXPECT_EQ(progress.XpLevel(), 1);
+  EXPECT_GT(progress.GetRichestChefCoins(), 0);
+  EXPECT_EQ(progress.UserCurrentLevel(), 59);
+  EXPECT_EQ(progress.MaxUnlockedLevel(), 60 + 1 + 1);
+  EXPECT_EQ(progress.GetAreaStarCount(0), 180);
+  EXPECT_THAT(progress.UsedReceipeList(), ElementsAre(RECEIPE_ID::OMLET));
+  EXPECT_EQ(progress.GetMachineUpgradeLevel(MACHINE_IDS::STOVE), 5);
+  EXPECT_EQ(progress.GetMachineUpgradeLevel(MACHINE_IDS::OVEN), 0);
+  EXPECT_EQ(progress.GetMachineUpgradeLevel(MACHINE_IDS::KETALI), 2);
+  EXPECT_FALSE(progress.IsMachinePurChased(MACHINE_IDS::SUPER_STOVE_FOR_DEVELOPER));
+  const ReceipeDeseigner& catalogue = ReceipeDeseigner::Instance();
+  for (const auto dish : {RECEIPE_ID::TEA, RECEIPE_ID::OMLET}) {
+    EXPECT_EQ(catalogue.GetReceipePrice(dish), catalogue.GetReceipeMaxPrice(dish));
+  }
+  EXPECT_NO_THROW(UpgradeDeseigner::Instance().GetServiceBaseBonus());
+
+  LevelDesigner::Instance().loadArea(kCanteenArea);
+  EXPECT_EQ(progress.UserCurrentLevel(), 0);
+  EXPECT_NO_THROW(UpgradeDeseigner::Instance().GetServiceServeTimePercentage());
+}
+
+}  // namespace
+}  // namespace zorvas
