@@ -15,6 +15,7 @@ Game::Game(platform::Host& host, const Options& options)
   // Without a window the clock moves with the steps, so that a run repeats exactly.
   if (options.host.headless) host_.clock.Pin(options.now.value_or(host_.clock.UnixSeconds()));
   world_.SetScreenSize({static_cast<float>(options.window.width), static_cast<float>(options.window.height)});
+  host_.desktop->SetScreenSize(options.window.width, options.window.height);
   ConnectLayers();
   RegisterScenes(world_);
   world_.LoadScene(0);

@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "engine/world.h"
 #include "platform/audio.h"
+#include "standin/stand_ins.h"
 
 namespace zorvas {
 
@@ -22,6 +23,7 @@ class Game {
   platform::Host& host_;
   platform::AudioDevice audio_;
   World world_;
+  StandIns standIns_;
 };
 
 }  // namespace zorvas

@@ -4,6 +4,7 @@
 
 #include "bake/atlas.h"
 #include "bake/jobs.h"
+#include "bake/packages.h"
 #include "bake/rigs.h"
 #include "bake/sheet.h"
 #include "bake/sounds.h"
@@ -45,6 +46,7 @@ void Bake(const Folders& folders) {
   RunAll({[&] { BakeArt(workspace); }, [&] { BakeIcon(workspace); }, [&] { BakeSounds(workspace); }});
   workspace.RemoveStale();
   CheckRigs(workspace);
+  PackKitchens(folders.output);
 }
 
 }  // namespace zorvas::bake

@@ -8,14 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/content.h"
 #include "model/ids/named_enum.h"
 
 namespace zorvas {
 
 // A fault in the design data. The message names the file and the row.
-class TableError : public std::runtime_error {
+class TableError : public ContentError {
  public:
-  using std::runtime_error::runtime_error;
+  using ContentError::ContentError;
 };
 
 // A value in a design table that knows where it stands, so that every way of misreading it throws a

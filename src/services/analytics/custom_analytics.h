@@ -50,7 +50,7 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
 
   // Creates or confirms this device's profile; each welcome reply calls it.
   void InitTarvoAnalytics();
-  // For quitting: blocks until the server has answered, at most a second.
+  // For quitting.
   void CloseSession();
 
   // The path below the base URL.
@@ -70,8 +70,8 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
   void LogEvent(const std::string& title, const Parameters& dictionaryToSend);
   void logTarvoEvent(const std::string& title, const Parameters& dictionaryToSend);
   void LogEngineEvent(const std::string& title, const Parameters& dictionaryToSend);
-  // Completes the body and sends it; false when the call was dropped.
-  bool addHttpRequest(ANALYTICS_STATE state, nlohmann::ordered_json jc);
+  // Completes the body and sends it, or drops it silently.
+  void addHttpRequest(ANALYTICS_STATE state, nlohmann::ordered_json jc);
   void CompleteBody(ANALYTICS_STATE state, nlohmann::ordered_json& jc) const;
   void AddDeviceFacts(nlohmann::ordered_json& jc) const;
   void OnProfileCreated(int userId);

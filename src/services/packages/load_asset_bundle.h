@@ -56,6 +56,7 @@ class LoadAssetBundle : public Singleton<LoadAssetBundle> {
     const char* mountName;
     int cafe = -1;
     bool loaded = false;
+    bool atlasLoaded = false;
     Routine loading;
   };
 
@@ -73,7 +74,6 @@ class LoadAssetBundle : public Singleton<LoadAssetBundle> {
   float progressValue = 0;
   Bundle resortScenebundle{"scene package"};
   Bundle resortAssetbundle{"asset package"};
-  bool atlasLoaded_ = false;
   int suppliesPaid_ = 0;
   std::optional<std::string> notice_;
 };

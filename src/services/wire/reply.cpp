@@ -21,6 +21,8 @@ Reply Reply::operator[](std::string_view key) const {
 }
 
 Reply Reply::At(std::size_t index) const {
+  // The entries of what is no list are of the wrong type, not absent.
+  if (Present() && !value_->is_array()) return Reply(std::make_shared<const json>(json::object()));
   return index < Size() ? Reply({value_, &(*value_)[index]}) : Reply();
 }
 

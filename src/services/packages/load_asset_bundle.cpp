@@ -1,0 +1,206 @@
+#include "services/packages/load_asset_bundle.h"
+
+#include <map>
+#include <utility>
+
+#include "engine/content/content.h"
+#include "engine/world.h"
+#include "model/constant.h"
+#include "model/progress/game_data.h"
+#include "model/text/string_constant.h"
+#include "platform/host.h"
+#include "platform/zip.h"
+#include "services/analytics/custom_analytics.h"
+#include "services/packages/cafe_package.h"
+#include "services/packages/package_store.h"
+
+namespace zorvas {
+namespace {
+
+constexpr int kMapScene = 1;
+constexpr int kBuiltInKitchenScene = 2;
+constexpr std::size_t kMaxDownloadBytes = 128 << 20;
+constexpr int kStallSeconds = 30;
+constexpr std::size_t kBytesReadPerFrame = 512 << 10;
+
+bool IsCafe(int index) { return index >= 0 && index < std::ssize(kCafePackages); }
+
+// A package's files, held in memory: reading them all up front finds damage before a level starts.
+struct PackageFiles final : ContentSource {
+  std::map<std::string, std::string> files;
+
+  std::optional<std::string> Read(const std::string& path) const override {
+    const auto found = files.find(path);
+    return found == files.end() ? std::nullopt : std::optional(found->second);
+  }
+
+  std::vector<std::string> List(const std::string& folder) const override {
+    const std::string prefix = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
+    std::vector<std::string> paths;
+    for (const auto& [path, bytes] : files) {
+      if (path.starts_with(prefix)) paths.push_back(path);
+    }
+    return paths;
+  }
+};
+
+}  // namespace
+
+void LoadAssetBundle::OnCreate() {
+  World::Current().sceneFailed.Connect(*this, [this](const std::string& scene) {
+    const int index = resortScenebundle.cafe;
+    // A built-in scene has no second copy to fall back on.
+    if (!IsCafe(index) || scene != kCafePackages[index].kitchen)
+      throw ContentError("cannot build the scene " + scene);
+    AbandonLevel(index);
+  });
+}
+
+bool LoadAssetBundle::IsAssetBundleAvailable(int index) const { return package_store::IsCurrent(index); }
+
+void LoadAssetBundle::DownloadAsssetBundleZip(int index) {
+  if (IsCafe(index) && !DownLoadingAssetBundle) DownloadAsssetBundleFromServer(index);
+}
+
+Routine LoadAssetBundle::DownloadAsssetBundleFromServer(int index) {
+  const std::string Server1Path =
+      Config().Text("/servers/content") + kContentServerPackages + kCafePackages[index].fileName;
+  const std::string Server2Path =
+      Config().Text("/servers/web") + kWebServerPackages + kCafePackages[index].fileName;
+
+  DownLoadingAssetBundle = true;
+  bool received = false;
+  for (const std::string* url : {&Server1Path, &Server2Path}) {
+    const platform::HttpHandle www =
+        Http().Send({.url = *url, .stallSeconds = kStallSeconds, .maxReplyBytes = kMaxDownloadBytes});
+    for (progressValue = 0; !www->done; progressValue = www->progress * 100) co_await NextFrame{};
+    received = www->Succeeded();
+    if (!received) Log("Cannot download {}: {}", *url, www->ErrorText());
+    if (received && SaveDownloadedAsset(www->body, index)) co_return;
+  }
+  DownLoadingAssetBundle = false;
+  downloadFailed(received ? StringConstant::Server_Under_maintanance : StringConstant::Check_NetWork);
+}
+
+bool LoadAssetBundle::SaveDownloadedAsset(std::string_view zipBytes, int index) {
+  if (!package_store::Install(index, zipBytes)) return false;
+  if (resortAssetbundle.cafe == index) UnLoadAsset();  // those pictures are the old version's
+  DownLoadingAssetBundle = false;
+  const int area = index + 1;
+  downloaded(area);
+  CustomAnalytics::Instance().logDownloadEvent(StringConstant::getAreaTittle(area), area + 1);
+  return true;
+}
+
+void LoadAssetBundle::LoadGamePLay(int AreaId, int suppliesPaid) {
+  suppliesPaid_ = suppliesPaid;
+  if (AreaId == 0) World::Current().LoadScene(kBuiltInKitchenScene);
+  if (IsCafe(AreaId - 1)) loadResortScene(AreaId - 1);
+}
+
+Routine LoadAssetBundle::loadResortScene(int index) {
+  StartLoading(resortScenebundle, index, package_store::scenePath(index));
+  // The kitchen draws from the asset package too.
+  co_await loadResortAsset(index);
+  while (resortScenebundle.loading.Running()) co_await NextFrame{};
+  if (resortScenebundle.loaded && IsAssetLoaded(index)) {
+    World::Current().LoadScene(kCafePackages[index].kitchen);
+  } else {
+    AbandonLevel(index);
+  }
+}
+
+void LoadAssetBundle::AbandonLevel(int index) {
+  Log("Cannot open the kitchen of {}; it has to be downloaded again", kCafePackages[index].fileName);
+  UnLoadResortScene();
+  UnLoadAsset();
+  package_store::Uninstall(index);
+  GameData::Instance().AddEnergy(std::exchange(suppliesPaid_, 0));
+  GameData::Instance().saveData();
+  Constant::SetCurrentState(Constant::MAP_SCREEN);
+  StringConstant::ResetFont();
+  notice_ = StringConstant::Server_Under_maintanance;
+  World::Current().LoadScene(kMapScene);
+}
+
+std::optional<std::string> LoadAssetBundle::TakeNotice() { return std::exchange(notice_, std::nullopt); }
+
+Routine LoadAssetBundle::loadResortAsset(int index) {
+  if (!IsCafe(index)) co_return;
+  StartLoading(resortAssetbundle, index, package_store::assetPath(index));
+  while (resortAssetbundle.loading.Running()) co_await NextFrame{};
+}
+
+void LoadAssetBundle::StartLoading(Bundle& bundle, int index, std::string file) {
+  if (bundle.cafe == index && (bundle.loaded || bundle.loading.Running())) return;
+  Unload(bundle);
+  bundle.cafe = index;
+  bundle.loading = ReadAndMount(&bundle, std::move(file));
+}
+
+Routine LoadAssetBundle::ReadAndMount(Bundle* bundle, std::string file) {
+  const auto archive = platform::ZipArchive::Open(file);
+  if (!archive) {
+    Log("{} is missing or is not a package", file);
+    co_return;
+  }
+  const auto source = std::make_shared<PackageFiles>();
+  std::size_t total = 0;
+  std::size_t sincePause = 0;
+  for (const std::string& name : archive->Names()) {
+    if (sincePause >= kBytesReadPerFrame) {
+      sincePause = 0;
+      co_await NextFrame{};
+    }
+    std::optional<std::string> bytes = archive->Read(name);
+    if (!bytes || (total += bytes->size()) > platform::kMaxUnpackedBytes) {
+      Log("{} is damaged at {}", file, name);
+      co_return;
+    }
+    sincePause += bytes->size();
+    source->files[name] = std::move(*bytes);
+  }
+  Content::Current().Mount(bundle->mountName, source);
+  bundle->loaded = true;
+}
+
+Routine LoadAssetBundle::LoadSpritesFromBundle(std::string spriteAtlasName) {
+  // A frame always passes, so that the caller has built its panels by the time it is told.
+  do {
+    co_await NextFrame{};
+  } while (resortAssetbundle.cafe < 0 || resortAssetbundle.loading.Running());
+  if (!resortAssetbundle.loaded || spriteAtlasName != kCafePackages[resortAssetbundle.cafe].atlas) co_return;
+  resortAssetbundle.atlasLoaded = true;
+  areaImagesLoaded();
+}
+
+void LoadAssetBundle::LoadSprite(const std::string& spriteName,
+                                 const std::function<void(Sprite)>& onLoadAction) const {
+  Sprite sprite;
+  try {
+    if (resortAssetbundle.atlasLoaded) sprite = Content::Current().GetSprite(spriteName);
+  } catch (const ContentError& error) {
+    Log("{}", error.what());
+  }
+  onLoadAction(sprite);
+}
+
+void LoadAssetBundle::UnLoadResortScene() { Unload(resortScenebundle); }
+
+void LoadAssetBundle::UnLoadAsset() { Unload(resortAssetbundle); }
+
+void LoadAssetBundle::Unload(Bundle& bundle) {
+  bundle.loading.Stop();
+  if (bundle.loaded) Content::Current().Unmount(bundle.mountName);
+  bundle = {bundle.mountName};
+}
+
+void LoadAssetBundle::SetDefault() {
+  StopAllRoutines();
+  DownLoadingAssetBundle = false;
+  UnLoadResortScene();
+  UnLoadAsset();
+  package_store::DeleteAll();
+}
+
+}  // namespace zorvas

@@ -1,0 +1,19 @@
+#include "services/start_services.h"
+
+#include "services/analytics/custom_analytics.h"
+#include "services/backend/http_request_handler.h"
+#include "services/device/local_notification_manager.h"
+#include "services/games/google_play_games_services.h"
+#include "services/packages/load_asset_bundle.h"
+
+namespace zorvas {
+
+void StartServices() {
+  CustomAnalytics::Instance();
+  HttpRequestHandler::Instance();
+  GooglePlayGamesServices::Instance();
+  LoadAssetBundle::Instance();
+  LocalNotificationManager::Instance();
+}
+
+}  // namespace zorvas
