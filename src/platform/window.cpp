@@ -8,6 +8,13 @@
 #include "platform/renderer.h"
 #include "platform/sdl.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver does not free all it allocates. While it stays loaded, the leak checker can tell that
+// memory from ours.
+extern "C" int dlclose(void*) { return 0; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libEGL_mesa.so\n"; }
+#endif
+
 namespace zorvas::platform {
 namespace {
 
