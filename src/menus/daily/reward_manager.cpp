@@ -1,0 +1,68 @@
+#include "menus/daily/reward_manager.h"
+
+#include <algorithm>
+
+#include "kitchen/fly_ins/reward_fly_in.h"
+#include "model/constant.h"
+#include "model/progress/game_data.h"
+#include "model/signals.h"
+#include "model/tables/table.h"
+#include "platform/host.h"
+#include "platform/log.h"
+#include "services/analytics/custom_analytics.h"
+#include "services/time/http_time_request_handler.h"
+
+namespace zorvas {
+namespace {
+
+constexpr int kVideoCoins = 100;
+
+}  // namespace
+
+RewardManager::RewardManager() {
+  for (const Table& box : Table::Load("daily_bonus")["coins"].Rows(kBoxes))
+    RewardsDaily.push_back(box.As<int>());
+}
+
+bool RewardManager::CLEAR_DATA() { return GameData::Instance().CLEAR_DATA; }
+
+void RewardManager::OnCreate() {
+  Signals().progressReset.Connect(*this, [this] { rewardDay = presentDay = kNone; });
+
+  HttpTimeRequestHandler& time = HttpTimeRequestHandler::Instance();
+  time.serverTimeReady.Connect(*this, [this] {
+    if (CLEAR_DATA()) Settings().DeleteAll();
+    rewardEngine.checkReward(*this, true);
+  });
+  time.GetServerTime();
+}
+
+void RewardManager::OnUpdate() {
+  if (rewardDay <= 1 || Constant::CurrentState() != Constant::MAP_SCREEN) return;
+  if (GameData::Instance().IsGameStartHelpCompleted()) showRewardMenu(rewardDay);
+}
+
+void RewardManager::showReward(int day) {
+  Log("Current Day = {}", day);
+  rewardDay = day;
+}
+
+void RewardManager::showRewardMenu(int day) {
+  presentDay = std::min(day, kBoxes);
+  rewardDay = kNone;
+}
+
+int RewardManager::PresentAmount() const {
+  if (presentDay == kNone) return 0;
+  return REWARD_2X ? kVideoCoins : RewardsDaily.at(presentDay - 1);
+}
+
+void RewardManager::CollectReward(const Node& src) {
+  if (presentDay == kNone) return;
+  const int amount = PresentAmount();
+  GameHudEffect::Insatnce->AddEffect(src, nullptr, EFFECT_TYPE::COINS, amount);
+  CustomAnalytics::Instance().logSourceEvent(CustomAnalytics::Coins_Key, amount, "DailyRewardScreen");
+  presentDay = kNone;
+}
+
+}  // namespace zorvas

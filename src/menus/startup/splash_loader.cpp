@@ -1,0 +1,48 @@
+#include "menus/startup/splash_loader.h"
+
+#include "menus/daily/reward_manager.h"
+#include "model/sound/sound_manager.h"
+#include "model/stored.h"
+#include "model/text/localise.h"
+#include "platform/host.h"
+
+namespace zorvas {
+namespace {
+
+constexpr char kLanguageAskedKey[] = "LangSelected";
+constexpr char kStoryShownKey[] = "StoryShown";
+
+}  // namespace
+
+void SplashLoader::OnStart() {
+  if (RewardManager::CLEAR_DATA()) Settings().DeleteAll();
+  ReadStored(kStoryShownKey, StoryShown);
+  ReadStored(kLanguageAskedKey, LangSelected);
+}
+
+void SplashLoader::PlaySound() { zorvas::PlaySound(SoundId::SPLASH_MUSIC); }
+
+void SplashLoader::StartGame() {
+  if (!LangSelected) {
+    LangSelected = true;
+    Store(kLanguageAskedKey, true);
+    LangUi->Open();
+  } else if (!StoryShown) {
+    StoryShown = true;
+    Store(kStoryShownKey, true);
+    StoryObject->SetActive(true);
+  } else {
+    Splash->LoadMap();
+  }
+}
+
+void SplashLoader::OnLangSelection(const std::string& language) {
+  if (!LangUi->IsClosing()) CloseLanguageMenu(language);
+}
+
+Routine SplashLoader::CloseLanguageMenu(std::string language) {
+  Localise::Instance().selectLanguage(language);
+  if (co_await LangUi->Close()) StartGame();
+}
+
+}  // namespace zorvas
