@@ -1,7 +1,9 @@
 #include "scenes/scenes.h"
 
 #include "engine/world.h"
+#include "model/design/level_designer.h"
 #include "model/start_model.h"
+#include "scenes/kitchen/kitchen_scene.h"
 #include "services/start_services.h"
 
 namespace zorvas {
@@ -11,6 +13,12 @@ void RegisterScenes(World& world) {
     StartModel();
     StartServices();
   });
+  world.RegisterScene(LevelDesigner::CHAWL_SCENE_INDEX,
+                      [](World& scene) { BuildKitchenScene(scene, kChawlArea); });
+  for (const int area : {kCanteenArea, kCafeArea}) {
+    world.RegisterScene(std::string(kAreaNames[area]),
+                        [area](World& scene) { BuildKitchenScene(scene, area); });
+  }
 }
 
 }  // namespace zorvas

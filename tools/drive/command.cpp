@@ -12,6 +12,7 @@ Commands AllCommands() {
   Commands commands;
   AddInputCommands(commands);
   AddViewCommands(commands);
+  AddStateCommands(commands);
   AddStudioCommands(commands);
   return commands;
 }

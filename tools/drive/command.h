@@ -41,6 +41,7 @@ Answer Execute(Driver& driver, const std::string& line);
 // One for each file of commands/.
 void AddInputCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
+void AddStateCommands(Commands& commands);
 void AddStudioCommands(Commands& commands);
 
 }  // namespace zorvas::drive

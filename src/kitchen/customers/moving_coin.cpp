@@ -1,0 +1,43 @@
+#include "kitchen/customers/moving_coin.h"
+
+#include "engine/animation/tween.h"
+#include "engine/world.h"
+#include "model/constant.h"
+#include "model/sound/sound_manager.h"
+
+namespace zorvas {
+namespace {
+
+constexpr float kLandingSeconds = 0.3f;
+
+}  // namespace
+
+// What has been paid is not lost when the player leaves or quits before it lands.
+void MovingCoin::OnCreate() {
+  World::Current().sceneClosing.Connect(*this, [this] { AddMoney(); });
+}
+
+void MovingCoin::SetMoney(int money) {
+  money_ = money;
+  PlaySound(SoundId::COIN_COLLECT_SOUND);
+  coinMoved_ = true;
+  EffectOver();
+}
+
+void MovingCoin::EffectOver() { Land(); }
+
+Routine MovingCoin::Land() {
+  PunchScale(picture->SetActive(true), {0.1f, 0.1f}, kLandingSeconds);
+  co_await Seconds{kLandingSeconds};
+  AddMoney();
+  PlaySound(SoundId::COIN_ADD_SOUND);
+  animOver_ = true;
+  picture->SetActive(false);
+}
+
+void MovingCoin::AddMoney() {
+  if (!coinMoved_ || std::exchange(moneyAdded_, true)) return;
+  Constant::AddLevelCoins(money_);
+}
+
+}  // namespace zorvas

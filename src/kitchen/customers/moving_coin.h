@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/component.h"
+
+namespace zorvas {
+
+// A customer's payment. It flies to the level's coin counter, and counts only once it has landed there.
+class MovingCoin : public Component {
+ public:
+  // Hidden until the landing.
+  Handle<Node> picture;
+
+  // Sends it on its way.
+  void SetMoney(int money);
+  // The flying icon has arrived.
+  void EffectOver();
+  bool AnimOver() const { return animOver_; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  Routine Land();
+  void AddMoney();
+
+  int money_ = 0;
+  bool coinMoved_ = false;
+  bool moneyAdded_ = false;
+  bool animOver_ = false;
+};
+
+}  // namespace zorvas
