@@ -9,6 +9,8 @@
 
 namespace zorvas {
 
+class PaperEffect;
+
 // The kitchen's screen manager: opens and closes a level's panels, sets the screen state and stops play for
 // them, routes the back key, runs the level's end and takes the player back to the map.
 class UIManager : public SceneSingleton<UIManager> {
@@ -39,15 +41,23 @@ class UIManager : public SceneSingleton<UIManager> {
 
   void OnBackPressed();
 
-  // From the press that decides to leave until the map has loaded, no other press counts.
-  bool IsLeaving() const { return leaving_; }
-  void BeginLeaving();
+  // Whether a press that belongs to that screen state counts now. None does once the player is leaving.
+  bool Accepts(ScreenState state) const;
+  void BeginLeaving() { leaving_ = true; }
   // Sets the map's state, shows the loading panel and then loads the map.
   Routine ReturnToMap();
 
   Handle<Node> HudCanvasBlackLayer;
   std::array<Handle<Popup>, kPanelCount> AllPanel;
+  Handle<PaperEffect> PaperEffectObject;
+  // Seconds of the chef's winning and losing poses.
+  float happy = 0;
+  float sad = 0;
+
   bool ShopPopOpen = false;
+  // The shop's panel has grown and wants that tab; it is about to shrink.
+  Signal<ShopPage> shopOpened;
+  Signal<> shopClosing;
 
  private:
   Routine OpenResultScreen(bool isWin);

@@ -1,0 +1,195 @@
+#include "kitchen/screens/result_screen.h"
+
+#include "engine/animation/tween.h"
+#include "kitchen/customers/customer_manager.h"
+#include "kitchen/screens/game_over.h"
+#include "kitchen/screens/ui_manager.h"
+#include "model/constant.h"
+#include "model/design/level_designer.h"
+#include "model/progress/game_data.h"
+#include "model/sound/sound_manager.h"
+#include "model/text/string_constant.h"
+#include "services/analytics/analytics_data.h"
+#include "services/analytics/custom_analytics.h"
+#include "services/games/google_play_games_services.h"
+
+namespace zorvas {
+namespace {
+
+constexpr char kScreen[] = "ResultScreen";
+constexpr int kGemsPerStar = 10;
+constexpr float kStarSeconds = 0.4f;
+constexpr float kComboEffectSeconds = 1.7f;
+constexpr float kBreathSeconds = 0.2f;
+
+void ShowGain(Text& text, int amount) { text.SetText("+" + std::to_string(amount)); }
+
+void LogSource(const char* currency, int amount) {
+  CustomAnalytics::Instance().logSourceEvent(currency, amount, kScreen);
+}
+
+}  // namespace
+
+void ResultScreen::Reset() {
+  GooglePlayServiceChecked = starAnimOver = ComboAnimOver = false;
+  CoinEarnedValue = ComboCoinValue = StarValue = 0;
+}
+
+void ResultScreen::OnEnable() {
+  Book();
+  OfferVideo();
+  GameData::Instance().saveData();
+  StarAnimation();
+}
+
+void ResultScreen::OnDisable() {
+  for (const Handle<Node>& star : MainStars) {
+    if (star) star->SetActive(false);
+  }
+}
+
+void ResultScreen::Book() {
+  GameData& progress = GameData::Instance();
+  const int level = progress.UserCurrentLevel() + 1;
+  const int best = progress.CoinEarned();
+  isWon = StarValue > 0;
+
+  Report(level);
+  progress.IncrementLevelPlayedCount();
+  progress.AddRichestChefCoins(best);
+  LogSource(CustomAnalytics::Coins_Key, best);
+
+  levelText->SetText(StringConstant::Level + " " + std::to_string(level));
+  scoreText->SetText(StringConstant::Score + " " + std::to_string(best));
+  NextButtonText->SetText(isWon ? StringConstant::Next : StringConstant::Retry);
+  HighScore->SetActive(isWon && Constant::CurrentLevelHighScore);
+  winningChef->SetActive(isWon);
+  losingChef->SetActive(!isWon);
+  for (const auto& text : {energyText, gemsText, xpText}) ShowGain(*text, 0);
+  if (isWon) PayWin();
+
+  // Each payment was credited as it landed; only the combos are still owed.
+  CoinEarnedValue = Constant::CurrentLevelCoin;
+  ShowGain(*coinText, CoinEarnedValue);
+  const int comboCoins = Constant::CurrentLevelComboCoins;
+  ComboAnimOver = comboCoins <= 0;
+  if (comboCoins > 0) {
+    progress.AddCoins(comboCoins);
+    progress.AddRichestChefCoins(comboCoins);
+    LogSource(CustomAnalytics::Coins_Key, comboCoins);
+  }
+}
+
+void ResultScreen::Report(int level) const {
+  const GameData& progress = GameData::Instance();
+  CustomAnalytics& analytics = CustomAnalytics::Instance();
+  analytics.logLevelCompleteEvent(level, progress.LevelPlayedCount(), StarValue, progress.CoinEarned(),
+                                  LevelDesigner::Instance().LevelCoinsTargetList().front(),
+                                  Constant::ServedCustomerCount, CustomerManager::Instance()->MaxCustomer(),
+                                  AnalyticsData::getInstance().TotalPurchases > 0);
+  analytics.logLevelLooseWon(level, isWon);
+}
+
+void ResultScreen::PayWin() {
+  GameData& progress = GameData::Instance();
+  if (StarValue > progress.StarCount()) {
+    const int gems = (StarValue - progress.StarCount()) * kGemsPerStar;
+    progress.AddGems(gems);
+    LogSource(CustomAnalytics::Gems_Key, gems);
+    ShowGain(*gemsText, gems);
+    progress.SetStarCount(StarValue);
+  }
+  const int xp = LevelDesigner::Instance().WinXp();
+  ShowGain(*xpText, xp);
+  progress.AddXpPoints(xp);
+  progress.MoveToNextLevel();
+}
+
+void ResultScreen::OfferVideo() { HideVideoButton(); }
+
+void ResultScreen::HideVideoButton() {
+  VideoButton->SetActive(false);
+  MoveTo(*NextButton, {0, NextButton->Position().y}, 0.1f, {.realTime = true});
+}
+
+Routine ResultScreen::StarAnimation() {
+  co_await Seconds{0.5f};
+  const float starsTake = StarValue * kStarSeconds;
+  const int comboCoins = Constant::CurrentLevelComboCoins;
+  if (comboCoins > 0) {
+    CustomerManager::Instance()->CreateComboEffect(starsTake + kBreathSeconds, *coinImage,
+                                                   Constant::CurrentLevelCombos, comboCoins);
+  }
+  const float popupDelay = starsTake + (comboCoins > 0 ? kComboEffectSeconds : kBreathSeconds);
+  if (isWon && GameData::Instance().isAllGameover()) {
+    GameOver::Instance()->OpenGameOverPopUp(popupDelay);
+  } else {
+    UIManager::Instance()->CheckRateUs(popupDelay);
+  }
+
+  for (int star = 0; star < StarValue; ++star) {
+    MainStars[star]->SetActive(true);
+    co_await Seconds{kStarSeconds};
+  }
+  starAnimOver = true;
+}
+
+Routine ResultScreen::PulseVideoButton() {
+  constexpr float kHalfPulse = 0.5f;
+  while (VideoButton->ActiveSelf()) {
+    ScaleTo(*VideoButton, 1.05f, kHalfPulse);
+    co_await Seconds{kHalfPulse};
+    ScaleTo(*VideoButton, 1, kHalfPulse);
+    co_await Seconds{kHalfPulse};
+  }
+}
+
+void ResultScreen::OnUpdate() {
+  if (ComboCoinValue > 0) {
+    const int stride = ComboCoinValue > 10 ? 5 : 1;
+    ComboCoinValue -= stride;
+    ShowGain(*coinText, CoinEarnedValue += stride);
+    if (ComboCoinValue == 0) ComboAnimOver = true;
+  }
+  if (!GooglePlayServiceChecked && TakesPresses()) {
+    GooglePlayServiceChecked = true;
+    GooglePlayGamesServices::Instance().addCustomerCount();
+    GooglePlayGamesServices::Instance().AddScoreToLeaderBoard();
+  }
+}
+
+bool ResultScreen::TakesPresses() const {
+  return starAnimOver && ComboAnimOver && UIManager::Instance()->Accepts(Constant::RESULT_SCREEN);
+}
+
+void ResultScreen::OnNextPressed() {
+  if (!TakesPresses()) return;
+  PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  (isWon ? Constant::ResultNextPressed : Constant::ResultRetryPressed) = true;
+  UIManager::Instance()->CloseResultScreen();
+}
+
+void ResultScreen::OnClosePressed() {
+  if (!TakesPresses()) return;
+  PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  Constant::ResultClosePressed = true;
+  UIManager::Instance()->CloseResultScreen();
+}
+
+void ResultScreen::OnDoubleCoinPressed() {
+  if (!TakesPresses()) return;
+  PlaySound(SoundId::BUTTON_PRESS_SOUND);
+}
+
+void ResultScreen::PlayRewardEffect(int Value) {
+  CustomerManager::Instance()->CreateVideoCoinEffect(*coinImage, Value);
+}
+
+void ResultScreen::AddReward(int Value) {
+  AddCoins(Value);
+  PlaySound(SoundId::STAR_AT_HUD_SOUND);
+  GameData::Instance().AddCoins(Value);
+  LogSource(CustomAnalytics::Coins_Key, Value);
+}
+
+}  // namespace zorvas

@@ -1,0 +1,63 @@
+#include "progression/recipe_book/recipe_pages.h"
+
+#include "model/design/receipe_deseigner.h"
+#include "model/progress/game_data.h"
+#include "model/tables/table.h"
+
+namespace zorvas {
+namespace {
+
+void ReadPose(const Table& row, RecipeStep& step) {
+  if (!row.Has("pose")) return;
+  for (const std::string& parameter : row["pose"].Keys()) {
+    step.pose[parameter] = row["pose"].Get<int>(parameter);
+  }
+}
+
+RecipeStep ReadStep(const Table& row, const Table& book) {
+  row.AllowOnly({"food", "machine", "pose", "times"});
+  RecipeStep step;
+  row.Override("times", step.times);
+  if (row.Has("food")) {
+    step.food = row.Get<INGREDIENTS_IDS>("food");
+    step.rig = book.Get<std::string>("foodRig");
+    step.pose["IngredientId"] = ToInt(step.food);
+  } else {
+    step.machine = row.Get<MACHINE_IDS>("machine");
+    const Table look = book["machines"][row.Get<std::string>("machine")];
+    step.rig = look.Get<std::string>("rig");
+    ReadPose(look, step);
+  }
+  ReadPose(row, step);
+  return step;
+}
+
+}  // namespace
+
+int RecipeStep::UpgradeLevel() const {
+  GameData& progress = GameData::Instance();
+  return machine == MACHINE_IDS::NONE ? progress.GetIngredientUpgradeLevel(food)
+                                      : progress.GetMachineUpgradeLevel(machine);
+}
+
+std::string RecipeStep::Title() const {
+  const ReceipeDeseigner& catalogue = ReceipeDeseigner::Instance();
+  if (machine != MACHINE_IDS::NONE) return catalogue.GetMachineTittle(machine);
+  // Upgrades rename some foods, but for these three that title is the cooked dish's.
+  using enum INGREDIENTS_IDS;
+  const bool raw = food == Egg || food == Dosa_Batter || food == Paratha_Batter;
+  return raw ? catalogue.GetIngreDientTittle(food) : catalogue.GetReceipeTittleFromIngId(food);
+}
+
+std::vector<RecipePage> LoadRecipePages(int area) {
+  const Table book = Table::Load(std::string(kAreaNames.at(area)) + "/recipes");
+  std::vector<RecipePage> pages;
+  for (const Table& row : book["pages"].Rows()) {
+    RecipePage& page = pages.emplace_back(RecipePage{row.Get<RECEIPE_ID>("dish"), {}});
+    for (const Table& step : row["steps"].Rows()) page.steps.push_back(ReadStep(step, book));
+    row.Require(!page.steps.empty() && std::ssize(page.steps) <= kMostRecipeSteps, "needs one to four steps");
+  }
+  return pages;
+}
+
+}  // namespace zorvas
