@@ -2,8 +2,8 @@
 
 #include "engine/world.h"
 #include "kitchen/chef/chef.h"
-#include "kitchen/customers/game_loader.h"
 #include "kitchen/effects/paper_effect.h"
+#include "kitchen/game_loader.h"
 #include "kitchen/screens/game_over.h"
 #include "kitchen/screens/play_animation_manager.h"
 #include "kitchen/screens/rate_us.h"
