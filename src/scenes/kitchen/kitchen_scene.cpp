@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "kitchen/game_loader.h"
 #include "kitchen/sorting_layers.h"
+#include "model/sound/sound_manager.h"
 #include "model/view/camera_scripts.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kitchen/chef_builder.h"
@@ -33,7 +34,7 @@ Animator& BuildShutter(Node& canvas, const std::string& rig) {
   Node& panel = canvas.AddChild("Loading").Stretch().SetSortingLayer(layer::kLoading).SetActive(false);
   panel.Add<TapTarget>();
   Animator& shutter = kit::Animated(panel, rig);
-  kit::Label(shutter.AddSocket("caption"), kit::Key("Loading"), {}, {600, 60}, kit::kTitle);
+  kit::Label(shutter.AddSocket("caption"), kit::Key("Loading"), {}, {520, 56}, kit::kTitle);
   return shutter;
 }
 
@@ -42,6 +43,7 @@ void BuildLoader(const KitchenScene& kitchen) {
   loader.loadingGameAnimator = BuildShutter(kitchen.canvas, "kitchen/shutter-up");
   loader.loadingGamePanel = loader.loadingGameAnimator->GetNode().Parent()->SetActive(true);
   loader.loadingMapAnimator = BuildShutter(kitchen.canvas, "kitchen/shutter-down");
+  loader.loadingMapAnimator->OnEvent("PlaySound", [] { PlaySound(SoundId::LOADING_SOUND); });
   loader.loadingMapPanel = loader.loadingMapAnimator->GetNode().Parent();
 }
 
