@@ -14,6 +14,7 @@ Commands AllCommands() {
   AddViewCommands(commands);
   AddStateCommands(commands);
   AddStudioCommands(commands);
+  AddLessonCommands(commands);
   return commands;
 }
 

@@ -43,5 +43,6 @@ void AddInputCommands(Commands& commands);
 void AddViewCommands(Commands& commands);
 void AddStateCommands(Commands& commands);
 void AddStudioCommands(Commands& commands);
+void AddLessonCommands(Commands& commands);
 
 }  // namespace zorvas::drive

@@ -10,6 +10,8 @@ struct StepStation {
   HELP_POSTION_ID step;
   MACHINE_IDS kind;
   ALL_MACHINE_IDS placement = ALL_MACHINE_IDS::NONE;
+  // A visit is wasted until it has a dish ready, so the step waits for that.
+  bool onceReady = false;
 
   bool Includes(MACHINE_IDS objectKind, ALL_MACHINE_IDS objectPlacement) const {
     return objectKind == kind && (placement == ALL_MACHINE_IDS::NONE || objectPlacement == placement);

@@ -8,6 +8,7 @@
 #include "scenes/kit/kit.h"
 #include "scenes/kitchen/chef_builder.h"
 #include "scenes/kitchen/customer_builder.h"
+#include "scenes/kitchen/lessons.h"
 
 namespace zorvas {
 namespace {
@@ -57,6 +58,7 @@ void BuildKitchenScene(World& world, int area) {
   BuildRoom(kitchen);
   BuildChef(kitchen);
   BuildCustomerManager(kitchen);
+  BuildLessons(kitchen.canvas);
 
   // Last, so that everything else has started when it loads the level.
   BuildLoader(kitchen);
