@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "model/design/receipe_deseigner.h"
+#include "model/design/upgrade_deseigner.h"
 #include "screens/kitchen_fixture.h"
 
 namespace zorvas {
@@ -8,6 +9,11 @@ namespace {
 using enum RECEIPE_ID;
 
 int Price(RECEIPE_ID dish) { return ReceipeDeseigner::Instance().GetReceipePrice(dish); }
+
+int PriceWithTip(RECEIPE_ID dish, int vipHundredths = 0) {
+  return Price(dish) +
+         (Price(dish) * UpgradeDeseigner::Instance().GetServiceBaseBonus() + vipHundredths) / 100;
+}
 
 class CustomerTest : public KitchenFixture {
  protected:
@@ -56,7 +62,7 @@ TEST_F(CustomerTest, ATapCollectsTheBillWhichCountsOnceItsCoinHasLanded) {
   EXPECT_EQ(Constant::CurrentLevelCoin, 0);
 
   AwaitEmptyKitchen();
-  EXPECT_EQ(Constant::CurrentLevelCoin, Price(OMLET) + Price(TEA));
+  EXPECT_EQ(Constant::CurrentLevelCoin, PriceWithTip(OMLET) + PriceWithTip(TEA));
   EXPECT_EQ(Progress().COIN(), before + Constant::CurrentLevelCoin);
   EXPECT_EQ(Constant::ServedCustomerCount, 1);
 }
@@ -76,7 +82,7 @@ TEST_F(CustomerTest, ACoinStillFlyingAtQuitIsSaved) {
   Serve(customer, {TEA});
   customer.collider->onTap();
   Restart();
-  EXPECT_EQ(Progress().COIN(), before + Price(TEA));
+  EXPECT_EQ(Progress().COIN(), before + PriceWithTip(TEA));
 }
 
 TEST_F(CustomerTest, SoursAndLeavesWithoutPayingEvenForALateDish) {
@@ -99,13 +105,14 @@ TEST_F(CustomerTest, SoursAndLeavesWithoutPayingEvenForALateDish) {
 TEST_F(CustomerTest, PaysForHalfAnOrderWhenPatienceRunsOut) {
   Serve(Welcome({OMLET, TEA}), {OMLET});
   AwaitEmptyKitchen();
-  EXPECT_EQ(Constant::CurrentLevelCoin, Price(OMLET));
+  EXPECT_EQ(Constant::CurrentLevelCoin, PriceWithTip(OMLET));
 }
 
 TEST_F(CustomerTest, AVipTipsOnlyIfHappyOnceTheDishHasGivenPatienceBack) {
   level_.VipTip = 250;
   AddCustomer({OMLET}, 0, /*vip=*/true);
-  for (const auto& [reward, tip] : {std::pair(0.f, 0), std::pair(1000.f, 2)}) {
+  for (const auto& [reward, paid] :
+       {std::pair(0.f, Price(OMLET)), std::pair(1000.f, PriceWithTip(OMLET, 250))}) {
     level_.currentVipCustomers[0].fixRewardTime = reward;
     Play();
     Customer& customer = AwaitOrder();
@@ -113,7 +120,7 @@ TEST_F(CustomerTest, AVipTipsOnlyIfHappyOnceTheDishHasGivenPatienceBack) {
     Serve(customer, {OMLET});
     EXPECT_LE(customer.Patience(), 1);
     AwaitEmptyKitchen();
-    EXPECT_EQ(Constant::CurrentLevelCoin, Price(OMLET) + tip);
+    EXPECT_EQ(Constant::CurrentLevelCoin, paid);
   }
 }
 
