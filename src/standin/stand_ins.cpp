@@ -42,9 +42,11 @@ StandIns::~StandIns() = default;
 
 bool InstallBuiltPackage(int area) {
   const int cafe = area - 1;
-  if (area == 0 || package_store::IsCurrent(cafe)) return true;
+  if (area == 0) return true;
   const platform::FileContents zip = platform::ReadFile(EmbeddedServer::PackageFile(kCafePackages.at(cafe)));
-  return zip && package_store::Install(cafe, zip.bytes);
+  // Also over an installed copy, which may be from an earlier build.
+  if (zip) package_store::Install(cafe, zip.bytes);
+  return package_store::IsCurrent(cafe);
 }
 
 }  // namespace zorvas
