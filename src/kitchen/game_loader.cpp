@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "kitchen/customers/customer_manager.h"
+#include "machines/builders/machine_deseigner.h"
 #include "model/constant.h"
 #include "model/design/level_designer.h"
 #include "model/progress/game_data.h"
@@ -24,6 +25,7 @@ void GameLoader::LoadLevel() {
   loadingGamePanel->SetActive(true);
   loadingGameAnimator->SetTrigger("OpenGame");
   Constant::SetCurrentState(Constant::OBJECTIVE_SCREEN);
+  MachineDeseigner::Instance().StartLevel();
   CustomerManager::Instance()->loadCustomers();
 
   Invoke(kLoadingSeconds, [this] { loadingGamePanel->SetActive(false); });

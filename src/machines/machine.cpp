@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "kitchen/chef/chef.h"
+#include "kitchen/lessons/help_generator.h"
 #include "model/constant.h"
 #include "model/sound/sound_manager.h"
 
@@ -16,14 +18,22 @@ void Machine::Init(bool isLocked, int upgradeLevel) {
 }
 
 void Machine::StartWorking(Chef& chef) {
-  DisableTick();
+  DecrementTick();
   Trade(chef);
+}
+
+bool Machine::IsAtSamePosition(const ChefTarget& other) const {
+  const auto* machine = dynamic_cast<const Machine*>(&other);
+  return machine && machine->machineType_ == machineType_;
 }
 
 void Machine::OnTap() {
   if (Constant::CurrentState() != Constant::GAMEPLAY || isLocked_ || !TakesTaps()) return;
+  HelpGenerator* lessons = HelpGenerator::Instance();
+  if (lessons && lessons->IsInValidMachinePress(machineType_, machineId_)) return;
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
   ShowTap();
+  Chef::Instance()->AddTarget(*this);
 }
 
 void Machine::ShowTap() {
@@ -36,16 +46,6 @@ void Machine::SetState(MACHINE_STATE state) {
   machineState_ = state;
   machineAnimator->SetInteger("MachineState", state);
   machineAnimator->SetInteger("RecipeType", recipeType_);
-}
-
-void Machine::ShowTick() {
-  ++tickCount_;
-  if (tickMark) tickMark->SetActive(true);
-}
-
-Routine Machine::DisableTick() {
-  co_await EndOfFrame{};
-  if (tickCount_ > 0 && --tickCount_ == 0 && tickMark) tickMark->SetActive(false);
 }
 
 }  // namespace zorvas

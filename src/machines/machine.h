@@ -1,48 +1,40 @@
 #pragma once
 
-#include "engine/component.h"
+#include "kitchen/chef/chef_target.h"
+#include "kitchen/chef/hand_object.h"
 #include "machines/machine_ids.h"
-#include "platform/geometry.h"
 
 namespace zorvas {
 
 class Animator;
-class Chef;
 
 // Anything in a kitchen that the chef can be sent to: a cooker, a station, a shelf, the dustbin. A tap queues
 // a visit and shows a tick; when the chef arrives, the machine trades dishes with her hands. Its node is
 // named for its placement and is as large as its tap area.
-class Machine : public Component {
+class Machine : public ChefTarget {
  public:
-  static constexpr int kFreshQuality = 100;
-
-  Handle<Node> tickMark;
   // On a child node, so that a punch leaves the tap area as it is.
   Handle<Animator> machineAnimator;
 
   // Call once, after the kind, the placement and the stand position are set.
   virtual void Init(bool isLocked, int upgradeLevel);
-  // The chef has arrived.
-  virtual void StartWorking(Chef& chef);
+  void StartWorking(Chef& chef) override;
+  // Machines of one kind count as one spot.
+  bool IsAtSamePosition(const ChefTarget& other) const override;
   // Burners and assemblers are loaded by other machines; the rest ignore it.
   virtual void StartCooking(MACHINE_STATE /*state*/, MACHINE_RECEIPE_TYPE /*type*/) {}
 
   // Queues a visit, unless play is stopped, the machine is locked or a lesson refuses.
   void OnTap();
-  // Counts one more pending visit.
-  void ShowTick();
 
   MACHINE_IDS MachineType() const { return machineType_; }
   void SetMachineType(MACHINE_IDS type) { machineType_ = type; }
   ALL_MACHINE_IDS MachineId() const { return machineId_; }
   void SetMachineId(ALL_MACHINE_IDS id) { machineId_ = id; }
-  Vec2 ChefStandPosition() const { return chefStandPosition_; }
-  void SetChefStandPosition(Vec2 position) { chefStandPosition_ = position; }
   bool IsLocked() const { return isLocked_; }
   int UpgradeLevel() const { return upgradeLevel_; }
 
   // What a player can see on it.
-  int TickCount() const { return tickCount_; }
   MACHINE_STATE MachineState() const { return machineState_; }
   MACHINE_RECEIPE_TYPE RecipeType() const { return recipeType_; }
   // The dish being made or kept, and its quality. They mean nothing while no slot is in use.
@@ -72,17 +64,13 @@ class Machine : public Component {
   void SetState(MACHINE_STATE state);
 
   RECEIPE_ID currentRecipeId_ = RECEIPE_ID::NONE;
-  int currentRecipeQuality_ = kFreshQuality;
+  int currentRecipeQuality_ = HandObject::kFresh;
   MACHINE_RECEIPE_TYPE recipeType_ = MACHINE_RECEIPE_TYPE::NONE;
 
  private:
-  Routine DisableTick();
-
   MACHINE_IDS machineType_ = MACHINE_IDS::NONE;
   ALL_MACHINE_IDS machineId_ = ALL_MACHINE_IDS::NONE;
   MACHINE_STATE machineState_ = MACHINE_STATE::IDLE;
-  Vec2 chefStandPosition_;
-  int tickCount_ = 0;
   int upgradeLevel_ = 0;
   bool isLocked_ = true;
 };

@@ -7,9 +7,9 @@
 #include "kitchen/customers/lesson_rules.h"
 #include "kitchen/customers/moving_coin.h"
 #include "kitchen/customers/order_icon.h"
-#include "kitchen/customers/patience_bar.h"
 #include "kitchen/lessons/help_generator.h"
 #include "kitchen/sorting_layers.h"
+#include "machines/bars/vertical_progress_bar.h"
 #include "model/constant.h"
 #include "model/design/receipe_deseigner.h"
 #include "model/design/upgrade_deseigner.h"
@@ -32,10 +32,10 @@ float PatienceFor(const std::vector<RECEIPE_ID>& order) {
   return longest;
 }
 
-std::pair<PatienceBar::Type, Customer::Mood> TemperAt(float percent) {
-  if (percent >= 60) return {PatienceBar::GREEN, Customer::HAPPY};
-  if (percent >= 40) return {PatienceBar::YELLOW, Customer::NORMAL};
-  return {PatienceBar::RED, percent >= 10 ? Customer::SAD : Customer::ANGRY};
+std::pair<VerticalProgressBar::Type, Customer::Mood> TemperAt(float percent) {
+  if (percent >= 60) return {VerticalProgressBar::GREEN, Customer::HAPPY};
+  if (percent >= 40) return {VerticalProgressBar::YELLOW, Customer::NORMAL};
+  return {VerticalProgressBar::RED, percent >= 10 ? Customer::SAD : Customer::ANGRY};
 }
 
 }  // namespace

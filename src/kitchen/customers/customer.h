@@ -12,7 +12,7 @@ class Animator;
 class MovingCoin;
 class OrderIcon;
 class TapArea;
-class PatienceBar;
+class VerticalProgressBar;
 
 // One guest. Once placed it runs itself: it walks to its stand, orders, loses patience, takes dishes from the
 // chef, pays and leaves. One whose patience runs out pays for what it has had.
@@ -26,7 +26,7 @@ class Customer : public ChefTarget {
   Handle<Node> VipCustomer;
   std::array<Color, 2> TintColor;
   float movementSpeed = 5;  // world units a second
-  Handle<PatienceBar> progressBar;
+  Handle<VerticalProgressBar> progressBar;
   Handle<Animator> customerAnimator;
   Handle<Animator> billingIconAnimator;
   Handle<OrderIcon> orderIcon;

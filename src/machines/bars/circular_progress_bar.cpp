@@ -4,20 +4,26 @@
 #include "engine/ui/image.h"
 
 namespace zorvas {
+namespace {
 
-void CircularProgressBar::SetBarType(int type) {
-  TimerBar::SetBarType(type);
-  if (type >= GREEN && type <= YELLOW) progressBarBgImge->color = progressBarBgColors[type];
-}
+// By type. The red eats into the green that cooking has left behind.
+constexpr Color kProgressBarBgColors[] = {Color::Hex(0xfffaf0), Color::Hex(0x9fe070)};
 
-void CircularProgressBar::SetProgressBarType(int type, float currentTime, float maxTime) {
+}  // namespace
+
+void CircularProgressBar::SetProgressBarType(Type type, float currentTime, float maxTime) {
+  barType_ = type;
   GetNode().SetActive(true);
-  SetBarType(type);
+  greenProgressBar->GetNode().SetActive(type == GREEN);
+  redProgressBar->GetNode().SetActive(type == RED);
+  progressBarBgImge->color = kProgressBarBgColors[type];
   setCurrentWidth(currentTime, maxTime);
 }
 
-void CircularProgressBar::Hide() { GetNode().SetActive(false); }
+void CircularProgressBar::setCurrentWidth(float currentTime, float maxTime) {
+  greenProgressBar->fillAmount = redProgressBar->fillAmount = maxTime > 0 ? 1 - currentTime / maxTime : 1;
+}
 
-void CircularProgressBar::Show(Image& bar) const { bar.fillAmount = 1 - ShareLeft(); }
+void CircularProgressBar::Hide() { GetNode().SetActive(false); }
 
 }  // namespace zorvas

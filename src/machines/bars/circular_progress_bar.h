@@ -1,23 +1,28 @@
 #pragma once
 
-#include "machines/bars/timer_bar.h"
-#include "platform/geometry.h"
+#include "engine/component.h"
 
 namespace zorvas {
 
-// A machine's timer ring, which fills as the time runs out: green while cooking, red while burning.
-class CircularProgressBar : public TimerBar {
- public:
-  Handle<Image> progressBarBgImge;
-  std::array<Color, 3> progressBarBgColors;
+class Image;
 
-  void SetBarType(int type) override;
+// A machine's timer ring, which fills as the time runs out: green while cooking, red while burning.
+class CircularProgressBar : public Component {
+ public:
+  enum Type { GREEN, RED };
+
+  Handle<Image> greenProgressBar;
+  Handle<Image> redProgressBar;
+  Handle<Image> progressBarBgImge;
+
+  Type BarType() const { return barType_; }
   // Shows the ring in that colour.
-  void SetProgressBarType(int type, float currentTime, float maxTime);
+  void SetProgressBarType(Type type, float currentTime, float maxTime);
+  void setCurrentWidth(float currentTime, float maxTime);
   void Hide();
 
- protected:
-  void Show(Image& bar) const override;
+ private:
+  Type barType_ = GREEN;
 };
 
 }  // namespace zorvas

@@ -1,13 +1,25 @@
 #pragma once
 
-#include "machines/bars/timer_bar.h"
+#include "engine/component.h"
 
 namespace zorvas {
 
-// A customer's patience, which drains towards the bottom of the node. The node may be resized at any time.
-class VerticalProgressBar : public TimerBar {
- protected:
-  void Show(Image& bar) const override;
+class Image;
+
+// A customer's patience: a bar that drains downwards and changes colour.
+class VerticalProgressBar : public Component {
+ public:
+  enum Type { GREEN, RED, YELLOW };
+
+  explicit VerticalProgressBar(Image& fill);
+
+  Type BarType() const { return barType_; }
+  void SetBarType(Type type);
+  void setCurrentWidth(float currentTime, float maxTime);
+
+ private:
+  Handle<Image> fill_;
+  Type barType_ = GREEN;
 };
 
 }  // namespace zorvas

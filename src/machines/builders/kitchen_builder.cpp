@@ -74,7 +74,7 @@ Machine& KitchenBuilder::Place(const MACHINE_DATA& row, MACHINE_IDS kind) {
   const float scale = ScaleAt(row.machineId);
   machine.GetNode().SetPosition(row.machinePosition).SetScale(scale);
   if (machine.tickMark) machine.tickMark->SetScale(1 / scale);
-  machine.SetChefStandPosition(row.chefPosition);
+  machine.ChefStandPosition = row.chefPosition;
   machine.SetMachineId(row.machineId);
   machine.SetMachineType(kind);
   placed_.emplace_back(machine);

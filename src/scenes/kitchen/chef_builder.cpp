@@ -25,7 +25,10 @@ RecipeHandler& BuildDishView(const KitchenScene& kitchen, Node& parent, Vec2 at,
 }
 
 Node& BuildTickMark(Node& parent, Vec2 at) {
-  return kit::Icon(parent, "tick", at, 38).GetNode().SetSortingLayer(layer::kMachineMarks).SetActive(false);
+  return kit::Animated(parent, "ui/tick", at)
+      .GetNode()
+      .SetSortingLayer(layer::kMachineMarks)
+      .SetActive(false);
 }
 
 }  // namespace zorvas

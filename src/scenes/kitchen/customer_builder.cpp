@@ -5,8 +5,8 @@
 #include "kitchen/customers/customer_manager.h"
 #include "kitchen/customers/moving_coin.h"
 #include "kitchen/customers/order_icon.h"
-#include "kitchen/customers/patience_bar.h"
 #include "kitchen/sorting_layers.h"
+#include "machines/bars/vertical_progress_bar.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kitchen/chef_builder.h"
 #include "scenes/kitchen/effect_builders.h"
@@ -51,7 +51,7 @@ void BuildOrderBubble(const KitchenScene& kitchen, Customer& customer) {
   Image& fill = kit::Picture(bar, "kitchen/orders/bar-green", {}, {-6, -6});
   fill.GetNode().Stretch();
   icon.patienceBar = bar;
-  customer.progressBar = bar.Add<PatienceBar>(fill);
+  customer.progressBar = bar.Add<VerticalProgressBar>(fill);
   customer.orderIcon = icon;
 }
 

@@ -9,6 +9,7 @@
 #include "scenes/kitchen/chef_builder.h"
 #include "scenes/kitchen/customer_builder.h"
 #include "scenes/kitchen/lessons.h"
+#include "scenes/kitchen/machine_placements.h"
 
 namespace zorvas {
 namespace {
@@ -57,6 +58,7 @@ void BuildKitchenScene(World& world, int area) {
 
   BuildRoom(kitchen);
   BuildChef(kitchen);
+  BuildMachinePlacements(kitchen);
   BuildCustomerManager(kitchen);
   BuildLessons(kitchen.canvas);
 

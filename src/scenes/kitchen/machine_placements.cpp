@@ -1,7 +1,45 @@
 #include "scenes/kitchen/machine_placements.h"
 
-namespace zorvas {
+#include "kitchen/sorting_layers.h"
+#include "machines/builders/machine_deseigner.h"
+#include "machines/builders/machine_deseigner2.h"
+#include "machines/builders/machine_deseigner3.h"
+#include "scenes/kit/pictures.h"
+#include "scenes/kitchen/machine_templates.h"
 
-void AddMachinePlacements(Node&, int, const Table&) {}
+namespace zorvas {
+namespace {
+
+Vec2 ReadPair(const Table& pair) {
+  const std::vector<Table> numbers = pair.Rows(2);
+  return {numbers[0].As<float>(), numbers[1].As<float>()};
+}
+
+KitchenBuilder& AddBuilder(const KitchenScene& kitchen, Node& room) {
+  if (kitchen.area == kChawlArea) return MachineDeseigner::Instance();
+  if (kitchen.area == kCafeArea) return room.Add<MachineDeseigner3>();
+
+  auto& canteen = room.Add<MachineDeseigner2>();
+  const Table crate = kitchen.placements["fruitContainer"];
+  canteen.FruitContainer =
+      kit::Animated(room, crate.Get<std::string>("rig"), ReadPair(crate["at"])).GetNode();
+  return canteen;
+}
+
+}  // namespace
+
+void BuildMachinePlacements(const KitchenScene& kitchen) {
+  Node& room = kitchen.stage.AddChild("Machines").SetSortingLayer(layer::kMachines);
+  KitchenBuilder& builder = AddBuilder(kitchen, room);
+  builder.machinedata.clear();
+  for (const Table& row : kitchen.placements["machines"].Rows()) {
+    const auto id = row.Get<ALL_MACHINE_IDS>("id");
+    const auto prefab = [kitchen, id, room = Handle<Node>(room), rig = row.Get<std::string>("rig"),
+                         tap = ReadPair(row["tap"])]() -> Machine& {
+      return BuildMachine(kitchen, room->AddChild(NameOf(id), {}, tap), id, rig);
+    };
+    builder.machinedata.push_back({id, ReadPair(row["at"]), ReadPair(row["chef"]), prefab});
+  }
+}
 
 }  // namespace zorvas

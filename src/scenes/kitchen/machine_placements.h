@@ -1,12 +1,10 @@
 #pragma once
 
+#include "scenes/kitchen/kitchen_scene.h"
+
 namespace zorvas {
 
-class Node;
-class Table;
-
-// Gives the area's kitchen builder its placements. MachineDeseigner::StartLevel then puts the level's objects
-// under `parent`, whose origin must be the stage's.
-void AddMachinePlacements(Node& parent, int area, const Table& placements);
+// Gives the area's kitchen builder a template for each placement. The level decides which of them appear.
+void BuildMachinePlacements(const KitchenScene& kitchen);
 
 }  // namespace zorvas
