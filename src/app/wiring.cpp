@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "kitchen/screens/ui_manager.h"
 #include "model/signals.h"
 #include "model/text/localise.h"
 #include "services/analytics/custom_analytics.h"
@@ -19,8 +20,20 @@ void ConnectServices() {
   });
 }
 
+void ConnectKitchen() {
+  Signals().backInKitchen.Connect([] {
+    if (UIManager* screens = UIManager::Instance()) screens->OnBackPressed();
+  });
+  Signals().openKitchenShop.Connect([](ShopPage page) {
+    if (UIManager* screens = UIManager::Instance()) screens->OpenShopPanel(page);
+  });
+}
+
 }  // namespace
 
-void ConnectLayers() { ConnectServices(); }
+void ConnectLayers() {
+  ConnectServices();
+  ConnectKitchen();
+}
 
 }  // namespace zorvas

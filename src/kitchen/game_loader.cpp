@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "kitchen/customers/customer_manager.h"
+#include "kitchen/screens/hud_menu.h"
+#include "kitchen/screens/ui_manager.h"
 #include "machines/builders/machine_deseigner.h"
 #include "model/constant.h"
 #include "model/design/level_designer.h"
@@ -27,12 +29,11 @@ void GameLoader::LoadLevel() {
   Constant::SetCurrentState(Constant::OBJECTIVE_SCREEN);
   MachineDeseigner::Instance().StartLevel();
   CustomerManager::Instance()->loadCustomers();
+  HudMenu::Instance()->ResetHud();
+  UIManager::Instance()->OnGameStart();
 
   Invoke(kLoadingSeconds, [this] { loadingGamePanel->SetActive(false); });
-  Invoke(kObjectiveDelay, [] {
-    Constant::SetCurrentState(Constant::GAMEPLAY);
-    CustomerManager::Instance()->startSpwaning = true;
-  });
+  Invoke(kObjectiveDelay, [] { HudMenu::Instance()->ShowObjective(); });
 }
 
 void GameLoader::ShowMap() {

@@ -3,11 +3,13 @@
 #include "engine/world.h"
 #include "kitchen/customers/customer.h"
 #include "kitchen/screens/hud_menu.h"
+#include "kitchen/screens/ui_manager.h"
 #include "model/constant.h"
 #include "model/design/level_designer.h"
 #include "model/design/upgrade_deseigner.h"
 #include "model/progress/game_data.h"
 #include "model/sound/sound_manager.h"
+#include "progression/recipe_book/rec_book_manager.h"
 
 namespace zorvas {
 namespace {
@@ -46,11 +48,15 @@ void CustomerManager::loadCustomers() {
 }
 
 void CustomerManager::NoteRecipes() {
+  RecBookManager& book = *RecBookManager::Instance();
+  book.Reset();
   for (const CUSTOMER_DATA& row : customerData_) {
     for (const RECEIPE_ID dish : row.recipeList) {
+      book.AddReceipeToList(dish);
       if (GameData::Instance().AddReceipeToList(dish)) newRecipeIds_.push_back(dish);
     }
   }
+  book.setList();
   helpRecipeIds_ = newRecipeIds_;
 }
 
@@ -96,12 +102,17 @@ void CustomerManager::RunClock() {
 
 void CustomerManager::EndLevelIfOver() {
   if (AlowCustomerGeneration()) return;
+  HudMenu::Instance()->ShowClosedBaner(isTimeBaseLevel_);
   if (!customers_.empty()) return;
-  Constant::SetCurrentState(CheckSoCloseCondition() ? Constant::SO_CLOSE_SCREEN : Constant::RESULT_SCREEN);
+  if (CheckSoCloseCondition()) {
+    UIManager::Instance()->OnSoCloseOpen();
+  } else {
+    UIManager::Instance()->OnGameOver(Constant::CurrentLevelCoin >= coinTarget_);
+  }
 }
 
 bool CustomerManager::CheckSoCloseCondition() {
-  const int stars = HudMenu::Instance() ? HudMenu::Instance()->CurrentStarCount() : 0;
+  const int stars = HudMenu::Instance()->CurrentStarCount();
   if (isTimeBaseLevel_) return spawnCount_ < maxCustomer_ && stars == 2;
   return soClose_.Check(stars, Constant::CurrentLevelCoin, LevelDesigner::Instance().LevelCoinsTargetList());
 }

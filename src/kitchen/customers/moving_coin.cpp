@@ -2,6 +2,8 @@
 
 #include "engine/animation/tween.h"
 #include "engine/world.h"
+#include "kitchen/fly_ins/hud_effect.h"
+#include "kitchen/screens/hud_menu.h"
 #include "model/constant.h"
 #include "model/sound/sound_manager.h"
 
@@ -21,15 +23,17 @@ void MovingCoin::SetMoney(int money) {
   money_ = money;
   PlaySound(SoundId::COIN_COLLECT_SOUND);
   coinMoved_ = true;
-  EffectOver();
+  HudEffect::Insatnce->AddEffect(GetNode(), *HudMenu::Instance()->CoinTarget, *this, std::to_string(money));
 }
 
 void MovingCoin::EffectOver() { Land(); }
 
 Routine MovingCoin::Land() {
+  picture->SetScreenPosition(HudMenu::Instance()->CoinTarget->ScreenPosition());
   PunchScale(picture->SetActive(true), {0.1f, 0.1f}, kLandingSeconds);
   co_await Seconds{kLandingSeconds};
   AddMoney();
+  HudMenu::Instance()->playCoinEffct();
   PlaySound(SoundId::COIN_ADD_SOUND);
   animOver_ = true;
   picture->SetActive(false);

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/component.h"
+#include "kitchen/fly_ins/effect_listner.h"
 
 namespace zorvas {
 
 // A customer's payment. It flies to the level's coin counter, and counts only once it has landed there.
-class MovingCoin : public Component {
+class MovingCoin : public Component, public IEffectListner {
  public:
   // Hidden until the landing.
   Handle<Node> picture;
@@ -13,7 +14,7 @@ class MovingCoin : public Component {
   // Sends it on its way.
   void SetMoney(int money);
   // The flying icon has arrived.
-  void EffectOver();
+  void EffectOver() override;
   bool AnimOver() const { return animOver_; }
 
  protected:

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/node.h"
 #include "engine/ui/text.h"
+#include "kitchen/screens/result_screen.h"
 #include "model/text/string_constant.h"
 
 namespace zorvas {
@@ -29,11 +30,15 @@ Routine ComboScript::Init(int ComboValue, int ComboCoinValue) {
 Routine ComboScript::InitAtResult(int ComboValue, int ComboCoinValue) {
   co_await PopIn(ComboTitle(ComboValue), ComboCoinValue);
   co_await PopOut();
+  ResultScreen::Instance()->AddCoins(ComboCoinValue);
+  GetNode().Destroy();
 }
 
 Routine ComboScript::InitAtResultVideoCoin(int ComboCoinValue) {
   co_await PopIn(StringConstant::Reward, ComboCoinValue);
   co_await PopOut();
+  ResultScreen::Instance()->AddReward(ComboCoinValue);
+  GetNode().Destroy();
 }
 
 Routine ComboScript::PopIn(std::string title, int coins) {
@@ -50,7 +55,6 @@ Routine ComboScript::PopIn(std::string title, int coins) {
 Routine ComboScript::PopOut() {
   ScaleTo(GetNode(), 0, 0.2f);
   co_await Seconds{0.2f};
-  GetNode().Destroy();
 }
 
 }  // namespace zorvas

@@ -10,6 +10,7 @@
 #include "scenes/kitchen/customer_builder.h"
 #include "scenes/kitchen/lessons.h"
 #include "scenes/kitchen/machine_placements.h"
+#include "scenes/kitchen/screens/kitchen_screens.h"
 
 namespace zorvas {
 namespace {
@@ -60,6 +61,7 @@ void BuildKitchenScene(World& world, int area) {
   BuildChef(kitchen);
   BuildMachinePlacements(kitchen);
   BuildCustomerManager(kitchen);
+  BuildKitchenScreens(kitchen);
   BuildLessons(kitchen.canvas);
 
   // Last, so that everything else has started when it loads the level.
