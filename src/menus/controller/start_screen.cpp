@@ -1,0 +1,27 @@
+#include "menus/controller/start_screen.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "model/constant.h"
+#include "model/design/level_designer.h"
+#include "model/progress/game_data.h"
+#include "model/text/string_constant.h"
+
+namespace zorvas {
+
+void StartScreen::OnEnable() {
+  chef->DestroyChildren();
+  chef->AddChild().Add<Animator>(fmt::format("people/chef-{}", Constant::ChefId));
+
+  const LevelDesigner& levels = LevelDesigner::Instance();
+  const auto& targets = levels.LevelCoinsTargetList();
+  levelText->SetText(fmt::format("{} {}", StringConstant::Level, levels.UserCurrentLevel() + 1));
+  targetText->SetText(fmt::format("{} {} {}", StringConstant::Earn, targets.front(), StringConstant::Coins));
+  for (int star = 0; star < kStarsPerLevel; ++star) {
+    const bool earned = star < GameData::Instance().StarCount();
+    MainStars[star]->SetSprite(earned ? "ui/icons/star-large" : "ui/icons/star-off-large");
+    starTargets[star]->SetNumber(targets[star]);
+  }
+}
+
+}  // namespace zorvas
