@@ -65,6 +65,29 @@ TEST_F(DirectorTest, ATimedLevelRunsToItsUpgradedEndThoughNobodyIsLeft) {
   EXPECT_NEAR(WaitUntil([] { return !IsPlaying(); }), 100 + percent, 0.1);
 }
 
+TEST_F(DirectorTest, ATimedLevelOffersMoreSecondsOnlyAtTwoStarsWithCustomersLeft) {
+  level_.MaxLevelTime = 5;
+  level_.MaxLevelCoins = {10, 20, 30};
+  level_.CustomerMaxSlotOpen = 1;
+  const struct {
+    int customers, coins;
+    bool offered;
+  } cases[] = {{2, 15, false}, {2, 30, false}, {1, 25, false}, {2, 25, true}};
+  for (const auto& [customers, coins, offered] : cases) {
+    level_.currentCustomers.clear();
+    for (int row = 0; row < customers; ++row) AddCustomer({TEA});
+    Play();
+    Constant::AddLevelCoins(coins);
+    WaitUntil([] { return !IsPlaying(); });
+    EXPECT_EQ(Constant::CurrentState() == Constant::SO_CLOSE_SCREEN, offered) << customers << " " << coins;
+  }
+
+  Director().AddExtraTime();
+  Constant::SetCurrentState(Constant::GAMEPLAY);
+  AwaitOrder();
+  EXPECT_EQ(Director().SpawnCount(), 2);
+}
+
 TEST_F(DirectorTest, TheThirdToFifthDishOfAChainPay) {
   level_.ComboTime = 3;
   level_.ComboValues = {1, 10, 100};

@@ -29,14 +29,12 @@ void MovingCoin::SetMoney(int money) {
 void MovingCoin::EffectOver() { Land(); }
 
 Routine MovingCoin::Land() {
-  picture->SetScreenPosition(HudMenu::Instance()->CoinTarget->ScreenPosition());
-  PunchScale(picture->SetActive(true), {0.1f, 0.1f}, kLandingSeconds);
+  PunchScale(*HudMenu::Instance()->CoinTarget, {0.1f, 0.1f}, kLandingSeconds);
   co_await Seconds{kLandingSeconds};
   AddMoney();
   HudMenu::Instance()->playCoinEffct();
   PlaySound(SoundId::COIN_ADD_SOUND);
   animOver_ = true;
-  picture->SetActive(false);
 }
 
 void MovingCoin::AddMoney() {

@@ -8,9 +8,6 @@ namespace zorvas {
 // A customer's payment. It flies to the level's coin counter, and counts only once it has landed there.
 class MovingCoin : public Component, public IEffectListner {
  public:
-  // Hidden until the landing.
-  Handle<Node> picture;
-
   // Sends it on its way.
   void SetMoney(int money);
   // The flying icon has arrived.

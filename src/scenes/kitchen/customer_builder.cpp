@@ -5,7 +5,6 @@
 #include "kitchen/customers/customer_manager.h"
 #include "kitchen/customers/moving_coin.h"
 #include "kitchen/customers/order_icon.h"
-#include "kitchen/sorting_layers.h"
 #include "machines/bars/vertical_progress_bar.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kitchen/chef_builder.h"
@@ -61,12 +60,6 @@ Node& BuildVipBadge(Node& customer) {
   return badge.SetActive(false);
 }
 
-MovingCoin& BuildCoin(Node& customer) {
-  auto& coin = customer.AddChild("Coin", kBubbleAt).Add<MovingCoin>();
-  coin.picture = kit::Icon(coin.GetNode(), "coin").GetNode().SetSortingLayer(layer::kPopUps).SetActive(false);
-  return coin;
-}
-
 Customer& BuildCustomer(const KitchenScene& kitchen, CUSTOMER_IDS id) {
   Node& node = kitchen.stage.AddChild("Guest", {0, kWalkingHeight});
   auto& customer = node.Add<Customer>();
@@ -75,7 +68,7 @@ Customer& BuildCustomer(const KitchenScene& kitchen, CUSTOMER_IDS id) {
   customer.VipCustomer = BuildVipBadge(node);
   BuildOrderBubble(kitchen, customer);
   customer.billingIconAnimator = kit::Animated(node, "kitchen/bill", kBubbleAt);
-  customer.coin = BuildCoin(node);
+  customer.coin = node.AddChild("Coin", kBubbleAt).Add<MovingCoin>();
   customer.tickMark = BuildTickMark(node, {48, 40});
   // Players aim at the bubble as often as at the face.
   customer.collider = node.AddChild("Customer", {66, 118}, {266, 200}).Add<TapArea>();

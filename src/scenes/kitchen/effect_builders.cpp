@@ -27,11 +27,9 @@ ComboScript& BuildComboPopUp(const Node& where) {
 
 DustbinValue& BuildDustbinValue(Node& stage, Vec2 at) {
   Node& node = stage.AddChild("DustbinValue", at).SetSortingLayer(layer::kPopUps);
-  kit::Icon(node, "coin", {-22, 0}, 38);
-
   auto& value = node.Add<DustbinValue>();
-  const kit::Style loss = kit::kOutlined.Sized(34).Tinted(Color::Hex(0xff7a66)).Left();
-  value.ValueText = kit::Number(node, {35, 0}, 70, loss);
+  value.ValueText = kit::Pill(node, "coin", {10, 0}, 96).value;
+  value.ValueText->style.color = kit::kRed;
   node.Wake();
   return value;
 }
