@@ -8,6 +8,7 @@
 #include "kitchen/customers/customer.h"
 #include "kitchen/customers/customer_manager.h"
 #include "kitchen/lessons/step_stations.h"
+#include "machines/builders/machine_deseigner.h"
 #include "machines/machine.h"
 #include "model/constant.h"
 #include "model/design/level_designer.h"
@@ -26,7 +27,7 @@ constexpr float kLongestStall = 40;
 Machine* MachineFor(HELP_POSTION_ID step) {
   const StepStation* station = StationOf(step);
   if (!station) return nullptr;
-  for (Machine* machine : World::Current().Stage().GetAllActive<Machine>()) {
+  for (Machine* machine : MachineDeseigner::Instance().Machines()) {
     if (machine->IsLocked() || !station->Includes(machine->MachineType(), machine->MachineId())) continue;
     if (!station->onceReady || machine->SlotsIn(MACHINE_STATE::READY) > 0) return machine;
   }

@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/game_time.h"
 #include "engine/ui/text.h"
+#include "kitchen/chef/chef.h"
 
 namespace zorvas {
 namespace {
@@ -46,7 +47,9 @@ void HelpOverlay::Show(const HelpCue& cue) {
   PlaceRing(hole);
   PlaceHand(target);
   PlaceCaption(hole);
-  PlaceGuide(target.Centre().x);
+  // The guide is too short to hide a customer, so then it is the chef that she keeps away from.
+  const bool high = target.Centre().y > kServingCounterY;
+  PlaceGuide(high ? GetNode().PositionOf(Chef::Instance()->GetNode()).x : target.Centre().x);
 }
 
 void HelpOverlay::Reveal() {

@@ -12,10 +12,10 @@ namespace {
 // Between the orders above and the front counter below, and clear of the screen's other half.
 void BuildGuide(Node& root, HelpOverlay& overlay) {
   Node& guide = root.AddChild("guide").SetActive(false);
-  kit::Animated(guide, "people/guide", {-548, -228}).GetNode().SetScale({-1.25f, 1.25f});
-  Node& bubble = kit::Bubble(guide, {-272, -32}, {350, 128}, anchor::kLeft, -8);
+  kit::Animated(guide, "people/guide", {-535, -250}, 0.8f);
+  Node& bubble = kit::Bubble(guide, {-268, -24}, {340, 116}, anchor::kLeft, -6);
   overlay.GirlObject = guide;
-  overlay.Message = kit::Label(bubble, "", {0, 3}, {306, 96});
+  overlay.Message = kit::Label(bubble, "", {0, 3}, {300, 90});
 }
 
 void BuildCaption(Node& root, HelpOverlay& overlay) {
