@@ -2,19 +2,14 @@
 
 #include "engine/world.h"
 #include "model/design/level_designer.h"
-#include "model/start_model.h"
 #include "scenes/kitchen/kitchen_scene.h"
 #include "scenes/map/map_scene.h"
-#include "services/start_services.h"
+#include "scenes/startup/startup_scene.h"
 
 namespace zorvas {
 
 void RegisterScenes(World& world) {
-  world.RegisterScene(0, [](World& scene) {
-    StartModel();
-    StartServices();
-    scene.LoadScene(LevelDesigner::MAP_SCENE_INDEX);
-  });
+  world.RegisterScene(0, BuildStartupScene);
   world.RegisterScene(LevelDesigner::MAP_SCENE_INDEX, BuildMapScene);
   world.RegisterScene(LevelDesigner::CHAWL_SCENE_INDEX,
                       [](World& scene) { BuildKitchenScene(scene, kChawlArea); });

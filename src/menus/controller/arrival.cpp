@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/popup.h"
+#include "menus/about/about_us.h"
 #include "menus/controller/game_manager.h"
 #include "menus/controller/loading.h"
 #include "menus/daily/reward_manager.h"
@@ -132,6 +133,7 @@ void GameManager::DeleteDataForceFully() {
   if (!AboutPanel || AboutPanel->ActiveSelf()) return;
   AboutPanel->SetActive(true);
   AboutPanelPanelOpen = true;
+  AboutUs::Instance()->OnDeleteSucessFull();
 }
 
 void GameManager::ShowXpPanelIfFree() {

@@ -1,3 +1,4 @@
+#include "menus/about/about_us.h"
 #include "menus/controller/game_manager.h"
 #include "model/constant.h"
 #include "model/design/xp_level_up_manager.h"
@@ -7,7 +8,7 @@ namespace zorvas {
 // The first rule that matches takes the key.
 void GameManager::OnBackPressed() {
   if (IsLoading() || ForceUpdatePopOpen) return;
-  if (AboutPanelPanelOpen) return;
+  if (AboutPanelPanelOpen) return AboutUs::Instance()->OnBackPressed(false);
   if (GiftPopOpen || DownloadPopOpen || UnlockPopOpen || PurchasePopOpen || CommingSoonPopOpen) return;
   if (AlertPopOpen) return CloseAlertPanel();
   if (LanguagePopOpen) return CloseLanguagePanel();

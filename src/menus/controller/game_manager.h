@@ -19,6 +19,8 @@ class Popup;
 class GameManager : public SceneSingleton<GameManager> {
  public:
   void Register(MapPanel id, Popup& popup, PanelHooks hooks = {});
+  // Asks the press gate and clicks; false when the press is refused.
+  bool Press(MAP_HELP_POSTION_ID position = MAP_HELP_POSTION_ID::HELP_POS_NONE);
 
   // Popups (panels.cpp). Those that a button opens ask the press gate first; the flag tells if it worked.
   void OpenShopPanel(int shopNumber) { Open(MapPanel::kShop, {shopNumber}); }
@@ -143,8 +145,6 @@ class GameManager : public SceneSingleton<GameManager> {
   void OnStart() override { ShowMap(); }
 
   Panel& PanelOf(MapPanel id) { return panels_.at(static_cast<size_t>(id)); }
-  // Asks the press gate and clicks; false when the press is refused.
-  bool Press(MAP_HELP_POSTION_ID position = MAP_HELP_POSTION_ID::HELP_POS_NONE);
   void Open(MapPanel id, PanelRequest request = {});
   void Close(MapPanel id);
   Routine OpenPopup(MapPanel id, PanelRequest request);

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "kitchen/fly_ins/reward_fly_in.h"
+#include "menus/controller/game_manager.h"
 #include "model/constant.h"
 #include "model/progress/game_data.h"
 #include "model/signals.h"
 #include "model/tables/table.h"
 #include "platform/host.h"
 #include "platform/log.h"
+#include "progression/help/map_help_generator.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/time/http_time_request_handler.h"
 
@@ -16,6 +18,13 @@ namespace zorvas {
 namespace {
 
 constexpr int kVideoCoins = 100;
+
+// A bonus is offered only once, so it waits until nothing would refuse or cover it.
+bool MapIsFree() {
+  const GameManager* map = GameManager::Instance();
+  return map && !map->IsLoading() && !map->IsPopUpOpen() && !map->ForceUpdatePopOpen &&
+         !MapHelpGenerator::Instance()->IsInValidPress();
+}
 
 }  // namespace
 
@@ -39,7 +48,7 @@ void RewardManager::OnCreate() {
 
 void RewardManager::OnUpdate() {
   if (rewardDay <= 1 || Constant::CurrentState() != Constant::MAP_SCREEN) return;
-  if (GameData::Instance().IsGameStartHelpCompleted()) showRewardMenu(rewardDay);
+  if (GameData::Instance().IsGameStartHelpCompleted() && MapIsFree()) showRewardMenu(rewardDay);
 }
 
 void RewardManager::showReward(int day) {
@@ -50,6 +59,7 @@ void RewardManager::showReward(int day) {
 void RewardManager::showRewardMenu(int day) {
   presentDay = std::min(day, kBoxes);
   rewardDay = kNone;
+  GameManager::Instance()->OpenDailyBounsPanel();
 }
 
 int RewardManager::PresentAmount() const {

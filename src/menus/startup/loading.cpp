@@ -2,23 +2,19 @@
 
 #include "engine/animation/animator.h"
 #include "engine/world.h"
+#include "menus/controller/loading.h"
+#include "model/design/level_designer.h"
 #include "model/sound/sound_manager.h"
 
 namespace zorvas {
-namespace {
-
-constexpr int kMapScene = 1;
-constexpr float kLoadingSeconds = 1.25f;
-
-}  // namespace
 
 void Loading::PlaySound() { zorvas::PlaySound(SoundId::LOADING_SOUND); }
 
 void Loading::LoadMap() {
   if (std::exchange(loadingMap_, true)) return;
   GetNode().SetActive(true);
-  loadingAnimator->SetTrigger("OpenGame");
-  Invoke(kLoadingSeconds, [] { World::Current().LoadScene(kMapScene); });
+  loadingAnimator->SetTrigger(kLoadingTrigger);
+  Invoke(kLoadingSeconds, [] { World::Current().LoadScene(LevelDesigner::MAP_SCENE_INDEX); });
 }
 
 }  // namespace zorvas

@@ -3,7 +3,6 @@
 #include "menus/daily/reward_manager.h"
 #include "model/sound/sound_manager.h"
 #include "model/stored.h"
-#include "model/text/localise.h"
 #include "platform/host.h"
 
 namespace zorvas {
@@ -36,13 +35,9 @@ void SplashLoader::StartGame() {
   }
 }
 
-void SplashLoader::OnLangSelection(const std::string& language) {
-  if (!LangUi->IsClosing()) CloseLanguageMenu(language);
-}
-
-Routine SplashLoader::CloseLanguageMenu(std::string language) {
-  Localise::Instance().selectLanguage(language);
-  if (co_await LangUi->Close()) StartGame();
+Routine SplashLoader::CloseLanguageMenu() {
+  const bool closed = co_await LangUi->Close();
+  if (closed) StartGame();
 }
 
 }  // namespace zorvas

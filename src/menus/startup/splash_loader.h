@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/popup.h"
 #include "menus/startup/loading.h"
 
@@ -15,8 +13,8 @@ class SplashLoader : public Component {
   void PlaySound();
   void ShowStory() { StartGame(); }
 
-  // The picker's confirm button.
-  void OnLangSelection(const std::string& language);
+  // The picker has applied the player's choice.
+  void OnLangSelection() { CloseLanguageMenu(); }
 
   Handle<Popup> LangUi;
   Handle<Node> StoryObject;
@@ -26,7 +24,7 @@ class SplashLoader : public Component {
   void OnStart() override;
   // Goes on to whichever is due: the language, the story or the map.
   void StartGame();
-  Routine CloseLanguageMenu(std::string language);
+  Routine CloseLanguageMenu();
 
   bool StoryShown = false;
   bool LangSelected = false;

@@ -4,7 +4,6 @@
 #include "model/text/localise.h"
 #include "model/text/string_constant.h"
 #include "platform/log.h"
-#include "progression/map/map_screen.h"
 
 namespace zorvas {
 
@@ -34,7 +33,6 @@ void LanguageSelectionHandler::Use() {
   } catch (const LocalizationError& error) {
     return Log("Localization--------- {}", error.what());
   }
-  if (MapScreen* map = MapScreen::Instance()) map->LanguageChanged = true;
   close();
 }
 

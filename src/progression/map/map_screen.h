@@ -40,10 +40,9 @@ class MapScreen : public SceneSingleton<MapScreen> {
   // On the avatar shop's button, until an avatar has been chosen.
   Handle<Node> newItemBadge;
 
-  // Shared with the settings panel, which sets the first and clears all three.
+  // Shared with the settings panel, which sets the first and clears both.
   bool SettingPanelOpened = false;
   bool CloseSettingPanel = false;
-  bool LanguageChanged = false;
 
  private:
   void OnStart() override;

@@ -3,8 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/world.h"
 #include "progression/map/map_screen.h"
+#include "scenes/common/fly_ins.h"
 #include "scenes/common/language_picker.h"
 #include "scenes/map/map_parts.h"
+#include "scenes/menus/menu_panels.h"
 #include "scenes/startup/loading_screen.h"
 
 namespace zorvas {
@@ -37,6 +39,8 @@ void BuildMapScene(World& world) {
   BuildQuitPopup(scene);
   BuildLanguagePopup(scene);
   BuildMapHelp(scene);
+  BuildGameHudEffect(scene.Layer(MapLayer::kFlyIns));
+  BuildMenuPanels(scene);
 
   scene.manager.loadingGame = AddLoading(scene, MapPanel::kLevelLoading, "LevelLoading");
   scene.manager.loadingMap = AddLoading(scene, MapPanel::kMapLoading, "MapLoading");

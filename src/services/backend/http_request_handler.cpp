@@ -90,6 +90,7 @@ Routine HttpRequest::apiRequest(std::string jsonString, std::string url) {
     Log("Intenet error  :  {}", transfer->ErrorText());
     if (state == DELETE_ACC) handler.deleteFailed();
   }
+  if (state == CREATE_ACC) handler.createEnded();
   handler.addHttpRequestbackToPool(*this);
 }
 

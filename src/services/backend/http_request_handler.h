@@ -52,6 +52,8 @@ class HttpRequestHandler : public Singleton<HttpRequestHandler> {
   Signal<> deleteFailed;
   // The reply to CREATE_ACC has been applied.
   Signal<> accountCreated;
+  // CREATE_ACC is over, whatever came of it.
+  Signal<> createEnded;
 
  private:
   friend class HttpRequest;

@@ -1,0 +1,93 @@
+#include "menus/supplies/energy_screen.h"
+
+#include <numeric>
+
+#include "kitchen/fly_ins/reward_fly_in.h"
+#include "menus/controller/game_manager.h"
+#include "model/progress/game_data.h"
+#include "model/tarvo_constant.h"
+#include "model/text/string_constant.h"
+#include "progression/map/map_screen.h"
+#include "services/analytics/custom_analytics.h"
+
+namespace zorvas {
+namespace {
+
+constexpr char kPlace[] = "GetMoreSuppliesScreen";
+
+void LogGemsSpent(int price) {
+  CustomAnalytics::Instance().logSinkEvent(CustomAnalytics::Gems_Key, price, kPlace);
+}
+
+}  // namespace
+
+void EnergyScreen::OnCreate() {
+  GameHudEffect::Insatnce->credited.Connect(*this, [this](EFFECT_TYPE) { Reset(); });
+}
+
+void EnergyScreen::OnEnable() {
+  const GameData& data = GameData::Instance();
+  const bool verbLast = LocalizationManager::IsHindi();
+  Watch->SetText(verbLast ? StringConstant::Video : StringConstant::Watch);
+  Video->SetText(verbLast ? StringConstant::Watch : StringConstant::Video);
+  Single_Refill->SetText(StringConstant::Get + " 1");
+  SingleGemValueText->SetNumber(data.SupplyGemsValue());
+  RefillGemValueText->SetText(fmt::format(" {}", data.EnergyRefillGemsValue()));
+  Reset();
+}
+
+void EnergyScreen::Reset() {
+  const bool full = GameData::Instance().IsEnergyFull();
+  for (const auto& row : {SingleTexts, RefillTexts}) {
+    row[0]->SetActive(!full);
+    row[1]->SetActive(full);
+  }
+  VideoButton->SetActive(!full && IsRewardedVideoAdAvailable());
+}
+
+double EnergyScreen::Room() const {
+  const GameData& data = GameData::Instance();
+  if (data.IsEnergyFull()) return 0;
+  return data.EnergyMaxValue() - data.ENERGY() - std::accumulate(flying_.begin(), flying_.end(), 0);
+}
+
+bool EnergyScreen::Buy(int supplies, int price) {
+  GameData& data = GameData::Instance();
+  if (Room() <= 0) return false;
+  if (data.GEM() < price) {
+    data.NotEnoughGems();
+    return false;
+  }
+  if (supplies <= 0) return false;
+  data.SubGems(price);
+  flying_.push_back(supplies);
+  GameHudEffect::Insatnce->AddEffect(*ennergyTramsform, this, EFFECT_TYPE::ENERGY, supplies);
+  return true;
+}
+
+void EnergyScreen::EffectOver() { flying_.pop_front(); }
+
+void EnergyScreen::GetOneSupply() {
+  const int price = GameData::Instance().SupplyGemsValue();
+  if (!GameManager::Instance()->Press() || !Buy(1, price)) return;
+  CustomAnalytics::Instance().logSupplyPurchasedEvent();
+  LogGemsSpent(price);
+}
+
+void EnergyScreen::OnRefillEnergy() {
+  const int price = GameData::Instance().EnergyRefillGemsValue();
+  if (!GameManager::Instance()->Press() || !Buy(static_cast<int>(Room()), price)) return;
+  CustomAnalytics::Instance().logSupplyRefilledEvent();
+  LogGemsSpent(price);
+}
+
+bool EnergyScreen::IsRewardedVideoAdAvailable() {
+  return MapScreen::Instance()->IsRewardedVideoAdAvailable();
+}
+
+void EnergyScreen::OnWatchVideoForEnergy() {
+  if (!GameManager::Instance()->Press() || !IsRewardedVideoAdAvailable()) return;
+  TarvoConstant::UseVideo();
+}
+
+}  // namespace zorvas

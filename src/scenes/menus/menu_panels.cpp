@@ -1,0 +1,23 @@
+#include "scenes/menus/menu_panels.h"
+
+#include "menus/daily/congratulations.h"
+#include "scenes/map/map_scene.h"
+
+namespace zorvas {
+
+void BuildMenuPanels(const MapScene& scene) {
+  BuildStatusBar(scene.Layer(MapLayer::kStatusBar));
+  BuildSettingsPanel(scene.Layer(MapLayer::kStatusBar));
+
+  GameManager& manager = scene.manager;
+  manager.Register(MapPanel::kSupplies, BuildSuppliesPopup(scene.Layer(MapLayer::kTopBarPanels)));
+  manager.Register(MapPanel::kDailyBonus, BuildDailyBonusPopup(scene.Layer(MapLayer::kPopups)));
+  const auto pay = [] { Congratulations::Instance()->AddReward(); };
+  manager.Register(MapPanel::kCongratulation, BuildCongratulationPopup(scene.Layer(MapLayer::kPopups)),
+                   {.closing = pay, .closed = pay});
+
+  manager.AboutPanel = BuildAboutScreens(scene.Layer(MapLayer::kNotices));
+  BuildToaster(scene.Layer(MapLayer::kHelp));
+}
+
+}  // namespace zorvas
