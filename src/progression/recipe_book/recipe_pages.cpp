@@ -14,20 +14,16 @@ void ReadPose(const Table& row, RecipeStep& step) {
   }
 }
 
-RecipeStep ReadStep(const Table& row, const Table& book) {
+RecipeStep ReadStep(const Table& row, const Table& pictures) {
   row.AllowOnly({"food", "machine", "pose", "times"});
   RecipeStep step;
+  row.Override("food", step.food);
+  row.Override("machine", step.machine);
   row.Override("times", step.times);
-  if (row.Has("food")) {
-    step.food = row.Get<INGREDIENTS_IDS>("food");
-    step.rig = book.Get<std::string>("foodRig");
-    step.pose["IngredientId"] = ToInt(step.food);
-  } else {
-    step.machine = row.Get<MACHINE_IDS>("machine");
-    const Table look = book["machines"][row.Get<std::string>("machine")];
-    step.rig = look.Get<std::string>("rig");
-    ReadPose(look, step);
-  }
+
+  const Table picture = pictures[row.Get<std::string>(row.Has("food") ? "food" : "machine")];
+  step.rig = picture.Get<std::string>("rig");
+  ReadPose(picture, step);
   ReadPose(row, step);
   return step;
 }
@@ -54,7 +50,7 @@ std::vector<RecipePage> LoadRecipePages(int area) {
   std::vector<RecipePage> pages;
   for (const Table& row : book["pages"].Rows()) {
     RecipePage& page = pages.emplace_back(RecipePage{row.Get<RECEIPE_ID>("dish"), {}});
-    for (const Table& step : row["steps"].Rows()) page.steps.push_back(ReadStep(step, book));
+    for (const Table& step : row["steps"].Rows()) page.steps.push_back(ReadStep(step, book["pictures"]));
     row.Require(!page.steps.empty() && std::ssize(page.steps) <= kMostRecipeSteps, "needs one to four steps");
   }
   return pages;

@@ -16,7 +16,7 @@ Popup& BuildLevelEndBanner(Node& parent) {
   Node& completed = panel.contents.AddChild("completed");
   kit::Animated(completed, "ui/sunburst", {0, 50}, 1.7f);
   Animator& chef = ChefFigure(completed, kFeet, kScale, Chef::HAPPY);
-  kit::Animated(completed, "screens/garland", {0, -176}, 0.9f);
+  kit::Animated(completed, "screens/garland", {0, -186}, 0.9f);
   UIManager::Instance()->happy = chef.ClipLength("happy");
   UIManager::Instance()->sad = chef.ClipLength("sad");
 

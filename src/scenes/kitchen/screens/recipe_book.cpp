@@ -8,7 +8,7 @@
 namespace zorvas {
 namespace {
 
-constexpr Vec2 kEntrySize{344, 96};
+constexpr Vec2 kEntrySize{344, 86};
 constexpr float kListX = -360;
 constexpr float kPageX = 200;
 
@@ -29,18 +29,18 @@ void BuildStep(Node& page, const RecipeStep& step, int number, Vec2 at) {
 
 Node& BuildPage(const KitchenScene& kitchen, Node& book, const RecipePage& recipe) {
   constexpr float kPitch = 172;
-  constexpr Vec2 kSteps{0, 104};
   Node& page = book.AddChild("page", {kPageX, 0}).SetActive(false);
 
   const int count = static_cast<int>(recipe.steps.size());
+  Node& steps = page.AddChild("steps", {0, 100}).SetScale(count < kMostRecipeSteps ? 1.15f : 1);
   for (int i = 0; i < count; ++i) {
-    const Vec2 at = kit::InRow(i, count, kPitch, kSteps);
-    if (i > 0) kit::Picture(page, "screens/book/arrow", at - Vec2{kPitch / 2, 0});
-    BuildStep(page, recipe.steps[i], i + 1, at);
+    const Vec2 at = kit::InRow(i, count, kPitch);
+    if (i > 0) kit::Picture(steps, "screens/book/arrow", at - Vec2{kPitch / 2, 0});
+    BuildStep(steps, recipe.steps[i], i + 1, at);
   }
-  kit::Picture(page, "screens/book/arrow", {0, -42}).GetNode().SetRotation(-90).SetScale(1.2f);
-  kit::Picture(page, "screens/book/mat", {0, -172});
-  BuildDishView(kitchen, page, {0, -142}, 2.2f).SetRecObject(recipe.dish);
+  kit::Picture(page, "screens/book/arrow", {0, -54}).GetNode().SetRotation(-90).SetScale(1.2f);
+  kit::Picture(page, "screens/book/mat", {0, -180});
+  BuildDishView(kitchen, page, {0, -152}, 2.f).SetRecObject(recipe.dish);
   return page;
 }
 
@@ -49,7 +49,7 @@ RecipeListItemInfo BuildEntry(const KitchenScene& kitchen, RecBookManager& book,
   kit::MakeButton(entry, "Recipe" + std::to_string(ToInt(dish)), [&book, dish] { book.SetRecipeId(dish); });
   Image& card = kit::Picture(entry, "ui/panels/card", {}, kEntrySize - Vec2{4, 4});
   BuildDishView(kitchen, entry, {-110, 2}).SetRecObject(dish);
-  return {dish, entry, card, kit::Label(entry, "", {50, 2}, {208, 74}, kit::kBody.Sized(22).Left()), {}};
+  return {dish, entry, card, kit::Label(entry, "", {50, 2}, {208, 68}, kit::kBody.Sized(22).Left()), {}};
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ Popup& BuildRecipeBook(const KitchenScene& kitchen, Node& parent) {
 
   auto& book = panel.root.Add<RecBookManager>();
   book.leftSideRecPanel =
-      ScrollView::AddTo(panel.contents.AddChild("RecipeList", {kListX, -4}, {kEntrySize.x, 488}));
+      ScrollView::AddTo(panel.contents.AddChild("RecipeList", {kListX, -18}, {kEntrySize.x, 464}));
   kit::Ribbon(panel.contents, kit::Key("RECIPES"), {kListX, 286}, 420);
   book.recText =
       kit::Label(panel.contents, "", {kPageX, 236}, {600, 76}, kit::kHeading.Sized(38).Tinted(kit::kRose));
