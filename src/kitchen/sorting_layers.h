@@ -9,6 +9,7 @@ inline constexpr int kCustomerExit = 10;
 inline constexpr int kCustomerEntry = 20;
 inline constexpr int kCustomerIdol = 30;
 inline constexpr int kCounter = 40;
+inline constexpr int kSideMachines = 45;
 inline constexpr int kChef = 50;
 inline constexpr int kFrontCounter = 60;
 inline constexpr int kMachines = 70;

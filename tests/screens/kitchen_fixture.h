@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/content/content.h"
 #include "engine/ui/tap_target.h"
 #include "kitchen/chef/chef.h"
 #include "kitchen/customers/customer.h"
@@ -13,7 +14,7 @@
 
 namespace zorvas {
 
-// The chawl, playing a level that the test designs in `level_` before it calls Play().
+// A kitchen, playing a level that the test designs in `level_` before it calls Play().
 class KitchenFixture : public ModelFixture {
  protected:
   using Order = std::vector<RECEIPE_ID>;
@@ -26,11 +27,16 @@ class KitchenFixture : public ModelFixture {
         .push_back({CUSTOMER_IDS::MAN, static_cast<CUSTOMER_LOCATION_IDS>(stand), 0, std::move(order)});
   }
 
-  void Play() {
-    LevelDesigner::Instance().areaData[kChawlArea].levelData[kLevelIndex] = level_;
+  void Play(int area = kChawlArea) {
+    if (area != kChawlArea) {
+      const std::string package(kAreaNames[area]);
+      Content::Current().Mount(package, FolderSource(ZORVAS_BUILD_DIR "/packages-src/" + package));
+    }
+    LevelDesigner::Instance().loadArea(area);
+    LevelDesigner::Instance().areaData[area].levelData[kLevelIndex] = level_;
     LevelDesigner::Instance().SetUserCurrentLevel(kLevelIndex);
     Constant::Reset();
-    World::Current().RegisterScene("test", [](World& world) { BuildKitchenScene(world, kChawlArea); });
+    World::Current().RegisterScene("test", [area](World& world) { BuildKitchenScene(world, area); });
     World::Current().LoadScene("test");
     Wait(0.1f);
     WaitUntil([] { return IsPlaying(); });

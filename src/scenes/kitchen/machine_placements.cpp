@@ -10,6 +10,10 @@
 namespace zorvas {
 namespace {
 
+// Above this line objects stand on the side counters, where they must not hide the dishes that the chef
+// holds.
+constexpr float kFrontCounterEdge = -240;
+
 Vec2 ReadPair(const Table& pair) {
   const std::vector<Table> numbers = pair.Rows(2);
   return {numbers[0].As<float>(), numbers[1].As<float>()};
@@ -34,11 +38,15 @@ void BuildMachinePlacements(const KitchenScene& kitchen) {
   builder.machinedata.clear();
   for (const Table& row : kitchen.placements["machines"].Rows()) {
     const auto id = row.Get<ALL_MACHINE_IDS>("id");
-    const auto prefab = [kitchen, id, room = Handle<Node>(room), rig = row.Get<std::string>("rig"),
-                         tap = ReadPair(row["tap"])]() -> Machine& {
-      return BuildMachine(kitchen, room->AddChild(NameOf(id), {}, tap), id, rig);
+    const Vec2 at = ReadPair(row["at"]);
+    const Vec2 tap = ReadPair(row["tap"]);
+    const auto rig = row.Get<std::string>("rig");
+    const auto prefab = [=, room = Handle<Node>(room)]() -> Machine& {
+      Node& node = room->AddChild(NameOf(id), {}, tap);
+      if (at.y > kFrontCounterEdge) node.SetSortingLayer(layer::kSideMachines);
+      return BuildMachine(kitchen, node, id, rig);
     };
-    builder.machinedata.push_back({id, ReadPair(row["at"]), ReadPair(row["chef"]), prefab});
+    builder.machinedata.push_back({id, at, ReadPair(row["chef"]), prefab});
   }
 }
 
