@@ -8,13 +8,20 @@
 #include "scenes/kit/kit.h"
 
 namespace zorvas {
+namespace {
+
+// A combo must not hide the rest of the order.
+constexpr Vec2 kBesideBubble{-150, 10};
+
+}  // namespace
 
 ComboScript& BuildComboPopUp(const Node& where) {
   const World& world = World::Current();
-  Node& node = where.IsWithin(world.Stage())
-                   ? world.Stage().AddChild("Combo").SetSortingLayer(layer::kPopUps)
-                   : world.Canvas().AddChild("Combo").SetSortingLayer(layer::kCelebration);
-  node.SetScreenPosition(where.ScreenPosition());
+  const bool inLevel = where.IsWithin(world.Stage());
+  Node& node = (inLevel ? world.Stage() : world.Canvas()).AddChild("Combo");
+  node.SetSortingLayer(inLevel ? layer::kPopUps : layer::kCelebration)
+      .SetScreenPosition(where.ScreenPosition());
+  if (inLevel) node.SetPosition(node.Position() + kBesideBubble);
   kit::Animated(node, "kitchen/combo");
   kit::Icon(node, "coin", {-28, -24}, 34);
 
