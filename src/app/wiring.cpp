@@ -1,8 +1,10 @@
 #include "app/wiring.h"
 
+#include "kitchen/fly_ins/reward_fly_in.h"
 #include "kitchen/screens/ui_manager.h"
 #include "model/signals.h"
 #include "model/text/localise.h"
+#include "progression/upgrades/food_upgrade_manager.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/games/google_play_games_services.h"
 
@@ -29,11 +31,20 @@ void ConnectKitchen() {
   });
 }
 
+void ConnectUpgrades() {
+  Signals().upgradeXpEarned.Connect([](int xp) {
+    const FoodUpgradeManager* screen = FoodUpgradeManager::Instance();
+    if (!screen) return;
+    GameHudEffect::Insatnce->AddEffect(*screen->upgradeButtonTransform, nullptr, EFFECT_TYPE::XP, xp);
+  });
+}
+
 }  // namespace
 
 void ConnectLayers() {
   ConnectServices();
   ConnectKitchen();
+  ConnectUpgrades();
 }
 
 }  // namespace zorvas

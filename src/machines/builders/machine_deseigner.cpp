@@ -47,6 +47,8 @@ MachineDeseigner::MachineDeseigner() : KitchenBuilder(kStoves, kAppliances, kSta
     const Table area = upgrades[name];
     MES_AreaWiseData.push_back({IdsOf<MACHINE_IDS>(area["machines"]), IdsOf<INGREDIENTS_IDS>(area["foods"]),
                                 IdsOf<SERVICE_ID>(area["services"])});
+    // Red sauce has a saved level but no price to raise.
+    std::erase(MES_AreaWiseData.back().ingList, RedSauce);
   }
 }
 

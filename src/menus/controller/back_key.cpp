@@ -2,6 +2,7 @@
 #include "menus/controller/game_manager.h"
 #include "model/constant.h"
 #include "model/design/xp_level_up_manager.h"
+#include "progression/xp/xp_level_up_screen.h"
 
 namespace zorvas {
 
@@ -12,7 +13,7 @@ void GameManager::OnBackPressed() {
   if (GiftPopOpen || DownloadPopOpen || UnlockPopOpen || PurchasePopOpen || CommingSoonPopOpen) return;
   if (AlertPopOpen) return CloseAlertPanel();
   if (LanguagePopOpen) return CloseLanguagePanel();
-  if (XpLevelUpManager::isCreated) return;
+  if (XpLevelUpManager::isCreated) return XpLevelUpScreen::Instance()->CloseLevelUpPopup();
   if (EnergyPopOpen) return CloseGetEnergyPanel();
   // Backing out of the daily reward still takes it.
   if (DailyBonusPopOpen || ExtraRewardPopOpen) return OpenCongratiuationPanel(false);

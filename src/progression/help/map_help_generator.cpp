@@ -11,6 +11,7 @@
 #include "progression/help/map_help_overlay.h"
 #include "progression/levels/level_manager.h"
 #include "progression/levels/sub_level_data.h"
+#include "progression/upgrades/food_upgrade_manager.h"
 #include "services/backend/http_request_handler.h"
 #include "services/packages/load_asset_bundle.h"
 
@@ -161,6 +162,7 @@ void MapHelpGenerator::Stop() {
   isShowingHelp = false;
   overlay->Hide();
   LevelManager::Instance()->StartScroll();
+  FoodUpgradeManager::Instance()->StartScroll();
 }
 
 }  // namespace zorvas

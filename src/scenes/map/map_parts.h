@@ -7,6 +7,8 @@ namespace zorvas {
 void BuildTown(const MapScene& scene);
 void BuildSideButtons(const MapScene& scene);
 void BuildLevelList(const MapScene& scene);
+void BuildUpgradeScreen(const MapScene& scene);
+void BuildXpLevelUpScreen(const MapScene& scene);
 void BuildStartPopup(const MapScene& scene);
 void BuildAreaPopups(const MapScene& scene);
 void BuildQuitPopup(const MapScene& scene);

@@ -34,10 +34,12 @@ void BuildMapScene(World& world) {
   BuildTown(scene);
   BuildSideButtons(scene);
   BuildLevelList(scene);
+  BuildUpgradeScreen(scene);
   BuildStartPopup(scene);
   BuildAreaPopups(scene);
   BuildQuitPopup(scene);
   BuildLanguagePopup(scene);
+  BuildXpLevelUpScreen(scene);
   BuildMapHelp(scene);
   BuildGameHudEffect(scene.Layer(MapLayer::kFlyIns));
   BuildMenuPanels(scene);

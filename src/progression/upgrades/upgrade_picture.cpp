@@ -1,0 +1,98 @@
+#include "progression/upgrades/upgrade_picture.h"
+
+#include <map>
+
+#include "engine/animation/animator.h"
+#include "engine/content/content.h"
+#include "kitchen/chef/recipe_handler.h"
+#include "model/design/level_designer.h"
+#include "model/progress/game_data.h"
+#include "platform/log.h"
+#include "progression/upgrades/comparison.h"
+#include "services/packages/load_asset_bundle.h"
+
+namespace zorvas {
+namespace {
+
+using enum MACHINE_IDS;
+
+// Beyond this the baked pictures go soft.
+constexpr float kLargestScale = 1.6f;
+
+constexpr std::array<MACHINE_IDS, kAreaCount> kBurners = {STOVE, DOSA_TAVA, R3_DEEP_FRYER};
+
+std::string RigOf(const UpgradeItem& item, int area) {
+  static const std::map<MACHINE_IDS, const char*> kMachineRigs = {
+      {STOVE, "chawl/stove"},
+      {KETALI, "chawl/kettle"},
+      {PASTA_MAKER, "chawl/sauce-maker"},
+      {OVEN, "chawl/oven"},
+      {GRILLER, "chawl/grill"},
+      {DOSA_TAVA, "canteen/tava"},
+      {JUICER, "canteen/juicer"},
+      {JALEBI_MAKER, "canteen/jalebi-maker"},
+      {BURGER_GRILL, "canteen/patty-grill"},
+      {R2_EXTRA_STORAGE, "canteen/extra-shelf"},
+      {R3_DEEP_FRYER, "cafe/fryer"},
+      {R3_JUICER, "cafe/juicer"},
+      {R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE, "cafe/samosa-assembler"},
+      {R3_UNFRIED_WADA_INGREDIENT_MACHINE, "cafe/wada-assembler"},
+      {R3_PAV_BHAJI_MACHINE, "cafe/bhaji-pot"},
+      {R3_IDLIMAKER, "cafe/idli-maker"},
+      {R3_EXTRA_STORAGE, "cafe/shelf"},
+  };
+  if (item.Tab() == UpGradeScreenId::ChefScreen) return "upgrades/service";
+  if (item.Tab() == UpGradeScreenId::FoodScreen) return std::string(kAreaNames[area]) + "/food";
+  const auto found = kMachineRigs.find(item.IsSuperBurner() ? kBurners[area] : item.Machine());
+  if (found == kMachineRigs.end()) throw ContentError("no rig is listed for " + NameOf(item.Machine()));
+  return found->second;
+}
+
+}  // namespace
+
+void UpgradePicture::Show(UpgradeItem item, std::optional<int> slot) {
+  item_ = item;
+  slot_ = slot;
+  if (Running()) Refresh();
+}
+
+void UpgradePicture::Refresh() {
+  if (rig_) rig_->SetActive(false).Destroy();
+  rig_ = nullptr;
+  if (!item_) return;
+
+  const int area = LevelDesigner::Instance().AreaIndex();
+  const bool packaged = area != kChawlArea && item_->Tab() != UpGradeScreenId::ChefScreen;
+  if (packaged && !LoadAssetBundle::Instance().IsAssetLoaded(area - 1)) return;
+  try {
+    Build(area);
+  } catch (const ContentError& error) {
+    // A faulty package costs a picture, not the screen.
+    Log("No upgrade picture: {}", error.what());
+  }
+}
+
+void UpgradePicture::Build(int area) {
+  const UpgradeItem& item = *item_;
+  rig_ = GetNode().AddChild("rig");
+  auto& rig = rig_->Add<Animator>(RigOf(item, area));
+  rig.SetInteger("IngredientId", item.Food());
+  rig.SetInteger("ServiceId", item.Service());
+  rig.SetInteger("Level", item.Level());
+  rig.SetInteger("Super",
+                 item.IsSuperBurner() || GameData::Instance().IsMachinePurChased(kSuperBurners[area]));
+  if (item.Machine() != NONE && !item.IsPremium()) {
+    const int slots = SlotCount(item, item.Level());
+    rig.SetInteger("Quantity", slots);
+    rig.SetInteger("Locked", slot_ && *slot_ >= slots);
+    ShowFoodLevels(rig);
+  }
+
+  const Rect bounds = rig.RestBounds();
+  const Vec2 room = GetNode().Size();
+  const float scale = std::min({room.x / bounds.Size().x, room.y / bounds.Size().y, kLargestScale});
+  const float drop = standing ? (room.y - bounds.Size().y * scale) / 2 : 0;
+  rig_->SetScale(scale).SetPosition(-bounds.Centre() * scale - Vec2{0, drop}).Wake();
+}
+
+}  // namespace zorvas
