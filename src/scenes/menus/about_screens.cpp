@@ -37,7 +37,7 @@ Node& AddScreen(AboutUs& about, AboutUs::Screen screen, const char* titleKey) {
 Animator& AddFigure(Node& screen, const char* rig, Mood mood) {
   Node& niche = kit::Inset(screen, {kPictureX, -10}, {250, 430});
   kit::Picture(niche, "ui/shapes/glow", {0, 20}, {250, 250});
-  Animator& figure = kit::Animated(niche, rig, {0, -180});
+  Animator& figure = kit::Animated(niche, rig, {-10, -180});
   figure.GetNode().SetScale({-1.55f, 1.55f});
   figure.SetInteger("Mood", mood);
   return figure;
@@ -60,8 +60,8 @@ kit::ButtonParts AddChoice(AboutUs& about, Node& screen, const std::string& name
 // Line `index` of `count`, with an icon.
 Text& AddFact(Node& list, int index, int count, const char* icon, const kit::Words& words = {},
               float size = 23) {
-  const float pitch = (list.Size().y - 16) / count;
-  const Vec2 at = kit::InColumn(index, count, pitch);
+  const float pitch = (list.Size().y - 28) / count;
+  const Vec2 at = kit::InColumn(index, count, pitch, {0, 3});
   kit::Icon(list, icon, at - Vec2{kWordsWidth / 2 - 42, 0}, 46);
   return kit::Label(list, words, at + Vec2{30, 0}, {kWordsWidth - 100, pitch - 2},
                     kit::kBody.Sized(size).Left());
@@ -69,7 +69,7 @@ Text& AddFact(Node& list, int index, int count, const char* icon, const kit::Wor
 
 void BuildAbout(AboutUs& about) {
   Node& screen = AddScreen(about, AboutUs::kAbout, "About_Title");
-  AddFigure(screen, "startup/dorvana", Mood::kHappy).SetInteger("RightArm", 2);
+  AddFigure(screen, "startup/dorvana", Mood::kHappy).SetInteger("LeftArm", 2);
   kit::Label(screen, kit::Verbatim("Dorvana Zorvas"), {kWordsX, 160}, {kWordsWidth, 80},
              kit::kTitle.Sized(56).Tinted(kit::kGold));
   Node& facts = kit::Card(screen, {kWordsX, -10}, {kWordsWidth, 230});
@@ -110,7 +110,7 @@ void BuildAgreement(AboutUs& about) {
   constexpr const char* kIcons[] = {"customer", "star", "coin", "shop"};
   constexpr int kConditions = std::size(kIcons);
   Node& screen = AddScreen(about, AboutUs::kAgreement, "About_Conditions");
-  AddFigure(screen, "startup/dorvana", Mood::kCalm).SetInteger("RightArm", 1);
+  AddFigure(screen, "startup/dorvana", Mood::kCalm).SetInteger("LeftArm", 1);
   Node& list = kit::Card(screen, {kWordsX, 66}, {kWordsWidth, 278});
   for (int index = 0; index < kConditions; ++index) {
     AddFact(list, index, kConditions, kIcons[index], kit::Key("About_Condition_" + std::to_string(index + 1)),
@@ -128,7 +128,7 @@ void BuildAgreement(AboutUs& about) {
 
 void BuildCode(AboutUs& about) {
   Node& screen = AddScreen(about, AboutUs::kCode, "About_Verification");
-  AddFigure(screen, "startup/sister", Mood::kCalm).SetInteger("RightArm", 1);
+  AddFigure(screen, "startup/sister", Mood::kCalm).SetInteger("LeftArm", 1);
   kit::Icon(screen, "lock", {kWordsX, 150}, 110);
   about.VerificationCodeText =
       kit::Label(screen, "", {kWordsX, 35}, {kWordsWidth - 60, 96}, kit::kHeading.Sized(30));
@@ -153,7 +153,7 @@ void BuildWarning(AboutUs& about) {
 
 void BuildDeleted(AboutUs& about) {
   Node& screen = AddNotice(about, AboutUs::kDeleted, "About_Deleted", "heart", "About_Farewell");
-  AddFigure(screen, "startup/zorvas", Mood::kHappy).SetInteger("RightArm", 2);
+  AddFigure(screen, "startup/zorvas", Mood::kHappy).SetInteger("LeftArm", 2);
   AddButton(about, screen, "DeletedExit", kit::Key("Exit"), kLeftButton, &AboutUs::OnExit, kit::Tone::kRose,
             "power");
   AddButton(about, screen, "NewGameButton", kit::Key("About_New_Game"), kRightButton, &AboutUs::OnNewGame,

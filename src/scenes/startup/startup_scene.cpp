@@ -30,7 +30,7 @@ constexpr StoryLine kStoryLines[StoryBoard::kLines] = {
 
 void BuildTitle(Node& stage, SplashLoader& loader) {
   constexpr Color kDeepRose = Color::Hex(0x6e1030);
-  constexpr kit::Style kName{{.size = 76, .color = kit::kCream, .outline = 6, .outlineColor = kDeepRose}};
+  constexpr kit::Style kName{{.size = 88, .color = kit::kCream, .outline = 6, .outlineColor = kDeepRose}};
 
   Animator& picture = kit::Animated(stage, "startup/splash");
   picture.OnEvent("PlaySound", [&loader] { loader.PlaySound(); });
@@ -41,8 +41,8 @@ void BuildTitle(Node& stage, SplashLoader& loader) {
     kit::Label(sign, kit::Verbatim(text), at - Vec2{0, 5}, {}, kName.Tinted(kDeepRose));
     kit::Label(sign, kit::Verbatim(text), at, {}, kName.Tinted(color));
   };
-  word("Dorvana", {-52, 30}, kit::kCream);
-  word("Zorvas", {72, -38}, kit::kGold);
+  word("Dorvana", {-46, 36}, kit::kCream);
+  word("Zorvas", {66, -36}, kit::kGold);
 }
 
 void BuildSpeech(Node& root, StoryBoard& story) {
