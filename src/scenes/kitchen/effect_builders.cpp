@@ -12,6 +12,8 @@ namespace {
 
 // A combo must not hide the rest of the order.
 constexpr Vec2 kBesideBubble{-150, 10};
+// The dustbin stands at the very edge of a narrow screen.
+constexpr float kFarthestValue = 555;
 
 }  // namespace
 
@@ -33,6 +35,7 @@ ComboScript& BuildComboPopUp(const Node& where) {
 }
 
 DustbinValue& BuildDustbinValue(Node& stage, Vec2 at) {
+  at.x = std::clamp(at.x, -kFarthestValue, kFarthestValue);
   Node& node = stage.AddChild("DustbinValue", at).SetSortingLayer(layer::kPopUps);
   auto& value = node.Add<DustbinValue>();
   value.ValueText = kit::Pill(node, "coin", {10, 0}, 96).value;

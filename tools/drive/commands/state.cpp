@@ -82,9 +82,12 @@ void OpenLevel(Driver& driver, Arguments& arguments, Answer&) {
   }
   if (!InstallBuiltPackage(area)) throw std::runtime_error("cannot install the package");
 
+  // A map that has only just loaded would overwrite these as it starts.
+  driver.Step();
   levels.loadArea(area);
   levels.SetUserCurrentLevel(index);
   Constant::CurrentLevelPlayed = GameData::Instance().LevelStatus() == LEVEL_STATUS::UNLOCKED_PLAYED;
+  Constant::CurrentLevelHighScore = false;
   Constant::Reset();
   Time::SetScale(1);
 
