@@ -1,8 +1,10 @@
 #include "app/wiring.h"
 
 #include "kitchen/fly_ins/reward_fly_in.h"
+#include "engine/ui/popup.h"
 #include "kitchen/screens/ui_manager.h"
 #include "model/signals.h"
+#include "model/sound/sound_manager.h"
 #include "model/text/localise.h"
 #include "progression/upgrades/food_upgrade_manager.h"
 #include "services/analytics/custom_analytics.h"
@@ -42,6 +44,7 @@ void ConnectUpgrades() {
 }  // namespace
 
 void ConnectLayers() {
+  Popup::sound.Connect(Signals(), [] { PlaySound(SoundId::POPUP_OPEN_CLOSE_SOUND); });
   ConnectServices();
   ConnectKitchen();
   ConnectUpgrades();

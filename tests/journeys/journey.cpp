@@ -98,6 +98,46 @@ void Journey::TapWhenReady(const std::string& name, int withinSeconds) {
   Do("tap " + name);
 }
 
+void Journey::ReachMap() {
+  constexpr int kTries = 120;
+  for (int tries = 0; State()["screen"] == "LOGO_STATE"; ++tries) {
+    if (tries == kTries) throw std::runtime_error("start-up never ended: " + Try("targets").dump());
+    Try("tap LanguageUse");
+    Try("tap SkipButton");
+    Do("wait 0.25");
+  }
+  Do("wait 1.7");
+}
+
+void Journey::SavePlayer(const Player& player) {
+  constexpr const char* kSave = "dorvanaZorvas.json";
+  Start({"--offline"});
+  ReachMap();
+  Quit();
+
+  Json save = ReadJson(kSave);
+  save.update({{"GAME_XP_LEVEL", player.xpLevel},
+               {"GAME_COINS", player.coins},
+               {"GAME_GEMS", player.gems},
+               {"GAME_ENERGY", player.supplies}});
+  Json& chawl = save["areas"][0];
+  chawl.update({{"GameStartHelpCompleted", true}, {"GameUpgradeHelpCompleted", player.upgradeHelpDone}});
+  Json& levels = chawl["AreaLevelData"];
+  const int won = player.chawlLevelsWon;
+  levels.update({{"userCurrentLevel", won}, {"unlockedLevel", won + 1}});
+  for (int level = 0; level < won; ++level)
+    levels["levelInfo"][level].update({{"levelStatus", 2}, {"starValue", 1}});
+  levels["levelInfo"][won]["levelStatus"] = 1;
+  Patch(kSave, save);
+  Patch("settings.json", {{"BRASSWICK_ADS_COUNT", 2}});
+}
+
+void Journey::StartOnMap(const Player& player, std::vector<std::string> flags) {
+  SavePlayer(player);
+  Start(std::move(flags));
+  ReachMap();
+}
+
 std::string Journey::DataFile(const std::string& name) const { return data_.Path() + "/" + name; }
 
 Journey::Json Journey::ReadJson(const std::string& name) const {

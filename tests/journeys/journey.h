@@ -10,6 +10,17 @@
 
 namespace zorvas {
 
+// A player who is past the story and the map's tutorials, unless told otherwise.
+struct Player {
+  // Won with one star each; the next is the current level.
+  int chawlLevelsWon = 0;
+  int xpLevel = 1;
+  int coins = 500;
+  int gems = 50;
+  int supplies = 5;
+  bool upgradeHelpDone = true;
+};
+
 // The whole game in a fresh data folder, run as `zorvas-drive` and played through its commands.
 class Journey : public testing::Test {
  protected:
@@ -35,6 +46,14 @@ class Journey : public testing::Test {
   bool Shows(const std::string& words);
   // Waits until the target can be tapped, then taps it.
   void TapWhenReady(const std::string& name, int withinSeconds = 20);
+
+  // Taps through whatever start-up shows, and waits for the map's loading panel to lift.
+  void ReachMap();
+  // Writes that player's save and stored settings, leaving the game closed. The cross-promotion panel has
+  // had its turns.
+  void SavePlayer(const Player& player = {});
+  // SavePlayer, Start and ReachMap. From two levels won, the first day's bonus greets an online player.
+  void StartOnMap(const Player& player = {}, std::vector<std::string> flags = {});
 
   std::string DataFile(const std::string& name) const;
   Json ReadJson(const std::string& name) const;

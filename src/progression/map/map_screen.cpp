@@ -19,6 +19,7 @@ namespace zorvas {
 namespace {
 
 constexpr float kWholePercent = 100;
+constexpr float kPackageCheckSeconds = 0.5f;
 
 bool Press() {
   if (MapHelpGenerator::Instance()->IsInValidPress()) return false;
@@ -28,7 +29,22 @@ bool Press() {
 
 }  // namespace
 
+// The check reads the disk, which is too dear for every frame.
+Routine MapScreen::WatchPackages() {
+  const LoadAssetBundle& packages = LoadAssetBundle::Instance();
+  while (true) {
+    for (int area = kCanteenArea; area < kAreaCount; ++area)
+      installed_[area] = packages.IsAssetBundleAvailable(area - 1);
+    if (packages.DownLoadingAssetBundle) {
+      co_await NextFrame{};
+    } else {
+      co_await Seconds{kPackageCheckSeconds};
+    }
+  }
+}
+
 void MapScreen::OnStart() {
+  WatchPackages();
   const ScreenState state = Constant::CurrentState();
   if (state != Constant::MAP_SCREEN) Constant::SetCurrentState(Constant::MAP_SCREEN);
   if (state == Constant::LOGO_STATE) {
@@ -54,8 +70,7 @@ void MapScreen::RefreshSite(int area) {
   const bool unlocked = progress.IsAreaUnlocked(area);
   const bool downloading =
       packages.DownLoadingAssetBundle && GameManager::Instance()->DownloadIndex() == cafe;
-  const bool installed =
-      area == kChawlArea || (unlocked && !downloading && packages.IsAssetBundleAvailable(cafe));
+  const bool installed = unlocked && !downloading && installed_[area];
   const float percent = downloading ? packages.ProgressValue() : 0;
 
   const Site& site = sites[area];

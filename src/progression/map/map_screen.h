@@ -48,8 +48,11 @@ class MapScreen : public SceneSingleton<MapScreen> {
   void OnStart() override;
   void OnUpdate() override;
 
+  Routine WatchPackages();
   void RefreshSite(int area);
   void OpenGiftIfDue();
+
+  std::array<bool, kAreaCount> installed_{true};
 };
 
 }  // namespace zorvas

@@ -10,9 +10,9 @@ namespace {
 void AddIntro(Node& layer, MapHelpOverlay& overlay, MapHelpGenerator& help) {
   Node& intro = layer.AddChild("Intro").Stretch().SetActive(false);
   kit::Dimmer(intro);
-  kit::Animated(intro, "ui/sunburst", {-330, 0}, 1.3f);
-  kit::Animated(intro, "people/guide", {-330, -270}, 1.4f);
-  Node& bubble = kit::Bubble(intro, {190, 70}, {620, 290}, anchor::kLeft, 10);
+  kit::Animated(intro, "ui/sunburst", {-360, 0}, 1.3f);
+  kit::Animated(intro, "people/guide", {-360, -270}, 1.4f);
+  Node& bubble = kit::Bubble(intro, {210, 70}, {620, 290}, anchor::kLeft, 10);
   overlay.IntroHelp = intro;
   overlay.IntroHelpMsg = kit::Label(bubble, "", {0, 22}, {550, 190}, kit::kHeading.Sized(34));
   kit::TextButton(bubble, "IntroOk", kit::Key("Ok"), {0, -140}, [&help] { help.OkPressed(); },

@@ -50,12 +50,12 @@ void BuildSideButtons(const MapScene& scene) {
     at.x -= 84;
   }
 
-  Node& avatars = AddMedallion(layer, "AvatarsButton", {70, 62}, "chef-hat", kit::Key("Chef"),
+  Node& avatars = AddMedallion(layer, "AvatarsButton", {62, 62}, "chef-hat", kit::Key("Chef"),
                                [&manager = scene.manager] { manager.OpenCharcterShopPanel(); });
   screen.newItemBadge = kit::Animated(avatars, "map/new-badge", {38, 38}).GetNode();
 
   const std::string gems = fmt::format("+{}", GameData::Instance().WatchVideoGemValue());
-  Node& video = AddMedallion(layer, "VideoButton", {190, 62}, "video", kit::Verbatim(gems),
+  Node& video = AddMedallion(layer, "VideoButton", {62, 182}, "video", kit::Verbatim(gems),
                              [&screen] { screen.OnWatchVideo(); });
   kit::Icon(video, "gem", {36, -30}, 38);
   screen.videoButton = video.SetActive(false);

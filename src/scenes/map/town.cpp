@@ -39,7 +39,7 @@ MapScreen::Site AddRestaurant(Node& button, int area) {
   AddPlate(button, area,
            area == kChawlArea ? kit::Key("CHAWL") : kit::Verbatim(StringConstant::getAreaTittle(area)));
   site.lockMark = AddLock(button, area);
-  site.playMark = kit::Animated(button, "map/play-pin", {104, 84}).GetNode();
+  site.playMark = kit::Animated(button, "map/play-pin", {-100, 88}).GetNode();
 
   const auto stars = kit::Pill(button, "star", kUnderPlate + Vec2{6, 0}, 164);
   site.starBar = stars.node;

@@ -1,0 +1,100 @@
+#include "journeys/journey.h"
+
+namespace zorvas {
+namespace {
+
+class Map : public Journey {
+ protected:
+  std::string Screen() { return State()["screen"]; }
+  void StartOffline(const Player& player = {}) { StartOnMap(player, {"--offline"}); }
+  void TapMiddleOf(const Json& rect) {
+    Do("tap " + std::to_string(rect[0].get<int>() + rect[2].get<int>() / 2) + " " +
+       std::to_string(rect[1].get<int>() + rect[3].get<int>() / 2));
+  }
+  Json RectOf(const std::string& name) {
+    const Json targets = Do("targets")["targets"];
+    for (const Json& target : targets) {
+      if (target["name"] == name) return target["rect"];
+    }
+    throw std::runtime_error("cannot tap " + name);
+  }
+};
+
+TEST_F(Map, TheFirstTutorialLetsOnlyItsOwnTapsThroughAndRunsOnce) {
+  Start({"--offline"});
+  ReachMap();
+  EXPECT_TRUE(Shows("Welcome to Dorvana Zorvas."));
+  Do("tap IntroOk; wait 0.3; tap Area1; tap ExitButton; back; wait 3");
+  EXPECT_TRUE(Shows("Tap to play game."));
+
+  Do("tap Area0; wait 0.5; tap Level2; tap LevelListClose; back; wait 0.5");
+  EXPECT_TRUE(Shows("Let's begin!"));
+  Do("tap Level1; wait 0.5; tap StartClose; wait 0.5; tap StartButton; until GAMEPLAY");
+
+  Start({"--offline"});
+  ReachMap();
+  EXPECT_FALSE(CanTap("IntroOk"));
+}
+
+TEST_F(Map, TheBackKeyUnwindsOneScreenAtATime) {
+  StartOffline();
+  Do("tap Area0; wait 0.5; tap Level2; wait 0.5");
+  EXPECT_EQ(Screen(), "LEVEL_SCREEN") << "a locked level must not open";
+  Do("tap Level1; wait 0.5");
+  for (const char* screen : {"LEVEL_SCREEN", "MAP_SCREEN"}) {
+    Do("back; wait 0.5");
+    EXPECT_EQ(Screen(), screen);
+  }
+  Do("back; wait 0.5");
+  EXPECT_TRUE(CanTap("QuitYes"));
+  Do("back; wait 0.5; tap Area1; wait 0.5; back; wait 0.5");
+  EXPECT_TRUE(Shows("Unlock At Xp Level")) << "this popup ignores the back key";
+  Do("tap UnlockOk; wait 0.5");
+  EXPECT_TRUE(CanTap("Area0"));
+}
+
+TEST_F(Map, HastyOpensAndClosesNeverTrapThePlayer) {
+  StartOffline();
+  for (const char* opener : {"back", "tap Area0", "tap Area0; wait 0.4; tap Level1"}) {
+    for (const std::string gap : {"0", "0.05", "0.1", "0.2"}) {
+      SCOPED_TRACE(opener + (", then " + gap));
+      Do(opener);
+      for (int press = 0; press < 3; ++press) Do("wait " + gap + "; back");
+      Do("wait 0.5");
+      for (int press = 0; press < 2 && !CanTap("Area0"); ++press) {
+        EXPECT_TRUE(CanTap("QuitNo") || CanTap("Level1") || CanTap("StartButton"));
+        Do("back; wait 0.5");
+      }
+      ASSERT_TRUE(CanTap("Area0"));
+      ASSERT_EQ(Screen(), "MAP_SCREEN");
+    }
+  }
+}
+
+TEST_F(Map, AStartingLevelTakesOneSupplyAndCannotBeClosed) {
+  StartOffline();
+  Do("tap Area0; wait 0.5; tap Level1; wait 0.5");
+  const Json start = RectOf("StartButton");
+  const Json close = RectOf("StartClose");
+  for (const Json& rect : {start, start, close, start}) TapMiddleOf(rect);
+  Do("back; wait 0.5");
+  EXPECT_EQ(Screen(), "START_SCREEN");
+  Do("until GAMEPLAY");
+  EXPECT_EQ(State()["supplies"], 4);
+}
+
+TEST_F(Map, LeavingALevelReturnsToItsListAndReplayingToItsStartPopup) {
+  StartOffline({.chawlLevelsWon = 40});
+  Do("tap Area0; wait 0.5; tap Level41; wait 0.5; tap StartButton; until GAMEPLAY");
+  Do("tap PauseButton; wait 1; tap ReplayButton; wait 1");
+  Try("tap LeaveYes");
+  Do("until START_SCREEN; wait 0.5");
+  EXPECT_TRUE(Shows("Level 41"));
+
+  Do("tap StartButton; until GAMEPLAY; tap PauseButton; wait 1; tap HomeButton; wait 1; tap LeaveYes");
+  Do("until LEVEL_SCREEN; wait 0.5");
+  EXPECT_TRUE(CanTap("Level41"));
+}
+
+}  // namespace
+}  // namespace zorvas

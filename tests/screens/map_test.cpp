@@ -1,0 +1,185 @@
+#include <tuple>
+
+#include "engine/input.h"
+#include "engine/ui/tap_target.h"
+#include "menus/controller/game_manager.h"
+#include "model/constant.h"
+#include "model/design/level_designer.h"
+#include "model/design/upgrade_deseigner.h"
+#include "model/tarvo_constant.h"
+#include "progression/help/map_help_generator.h"
+#include "progression/map/area_pop_ups.h"
+#include "scenes/map/map_scene.h"
+#include "services/packages/load_asset_bundle.h"
+#include "support/model_fixture.h"
+
+namespace zorvas {
+namespace {
+
+using enum LEVEL_STATUS;
+using enum MAP_HELP_ID;
+using enum MAP_HELP_POSTION_ID;
+
+// The map, with an empty scene for a kitchen.
+class MapRules : public ModelFixture {
+ protected:
+  void OnLaunch() override {
+    World::Current().RegisterScene(LevelDesigner::MAP_SCENE_INDEX, BuildMapScene);
+    World::Current().RegisterScene(LevelDesigner::CHAWL_SCENE_INDEX, [](World&) {});
+  }
+
+  // That many levels are won, and the next is the current one.
+  void Arrive(int levelsWon = 0) {
+    Settings().SetInt("BRASSWICK_ADS_COUNT", 2);
+    Progress().setGameStartHelpCompleted(true);
+    Progress().SetUnlockedLevel(levelsWon + 1);
+    Progress().SetUserCurrentLevel(levelsWon);
+    for (int level = 0; level < levelsWon; ++level) Progress().setLevelStatus(level, UNLOCKED_PLAYED);
+    Progress().setLevelStatus(levelsWon, GOING_TO_UNLOCKED);
+    Reload();
+  }
+
+  void Reload() {
+    World::Current().LoadScene(LevelDesigner::MAP_SCENE_INDEX);
+    Wait(1.7f);
+  }
+
+  void Tap(const std::string& name, float thenWait = 0.5f) {
+    Input& input = World::Current().GetInput();
+    for (const auto& reachable : input.ReachableTargets()) {
+      if (reachable.target->GetNode().Name() != name) continue;
+      input.PushTap(reachable.point);
+      return Wait(thenWait);
+    }
+    throw std::runtime_error("cannot tap " + name);
+  }
+
+  void Play(int levelNumber) {
+    Tap("Area0");
+    Tap("Level" + std::to_string(levelNumber));
+    Tap("StartButton", 2.5f);
+  }
+
+  static GameManager& Manager() { return *GameManager::Instance(); }
+  static MapHelpGenerator& Help() { return *MapHelpGenerator::Instance(); }
+};
+
+TEST_F(MapRules, WhetherALevelIsAReplayIsDecidedForTheLevelThatStarts) {
+  Arrive(3);
+  Play(3);
+  EXPECT_TRUE(Constant::CurrentLevelPlayed);
+  Reload();
+  Play(4);
+  EXPECT_FALSE(Constant::CurrentLevelPlayed);
+  EXPECT_EQ(Progress().GetLevelStatus(3), UNLOCKED_PLAYED);
+}
+
+TEST_F(MapRules, TheLastSupplyIsRefilledOnlyInTheFirstLevelsAndNoneStartsNothing) {
+  for (const auto& [levelNumber, before, after] : {std::tuple{7, 1, 5}, {7, 2, 1}, {8, 1, 0}, {7, 0, 0}}) {
+    Arrive(levelNumber - 1);
+    Progress().Records().GAME_ENERGY = before;
+    Play(levelNumber);
+    EXPECT_EQ(Progress().ENERGY(), after) << "level " << levelNumber << " with " << before;
+    EXPECT_EQ(World::Current().SceneName(), before > 0 ? "2" : "1");
+  }
+}
+
+TEST_F(MapRules, TheLevelThatAWinEarnedUnlocksInTheList) {
+  Arrive(30);
+  EXPECT_EQ(Progress().GetLevelStatus(30), GOING_TO_UNLOCKED);
+  Tap("Area0");
+  EXPECT_EQ(Progress().GetLevelStatus(30), UNLOCKED_NOT_PLAYED);
+  EXPECT_NO_THROW(Tap("Level31")) << "the list scrolls to it";
+}
+
+TEST_F(MapRules, TheReturnFromAResultFollowsItsButton) {
+  const std::tuple<bool*, int, ScreenState> kCases[] = {
+      {&Constant::ResultNextPressed, 4, Constant::LEVEL_SCREEN},
+      {&Constant::ResultRetryPressed, 4, Constant::START_SCREEN},
+      {&Constant::ResultClosePressed, 0, Constant::MAP_SCREEN},
+      {&Constant::ResultClosePressed, 1, Constant::LEVEL_SCREEN},
+  };
+  for (const auto& [flag, levelsWon, screen] : kCases) {
+    Constant::SetCurrentState(Constant::RESULT_SCREEN);
+    Constant::SetCurrentState(Constant::MAP_SCREEN);
+    *flag = true;
+    Arrive(levelsWon);
+    EXPECT_EQ(NameOf(Constant::CurrentState()), NameOf(screen));
+    EXPECT_FALSE(*flag);
+  }
+}
+
+TEST_F(MapRules, TheCrossPromotionIsOfferedOnThreeArrivals) {
+  Arrive(2);
+  Settings().DeleteKey("BRASSWICK_ADS_COUNT");
+  TarvoConstant::BRASSWICK_ADS_COUNT = -1;
+  for (const int count : {0, 1, 2, 2}) {
+    Reload();
+    EXPECT_EQ(Settings().GetInt("BRASSWICK_ADS_COUNT", -1), count);
+  }
+}
+
+TEST_F(MapRules, AnAreasPriceFollowsARichPurseAndThenStays) {
+  Progress().UnlockAreaPurchaseValue[kCanteenArea] = 15000;
+  Progress().UnlockAreaPurchaseValueMinDiff[kCanteenArea] = 5000;
+  for (const auto& [coins, price] : {std::pair{10000, 15000}, {20000, 15000}, {50000, 45000}}) {
+    Settings().DeleteKey("UnlockAreaPurchaseCost1");
+    Progress().Records().GAME_COINS = coins;
+    EXPECT_EQ(PurchasePopUp::PriceOf(kCanteenArea), price);
+    Progress().AddCoins(90000);
+    EXPECT_EQ(PurchasePopUp::PriceOf(kCanteenArea), price);
+  }
+}
+
+TEST_F(MapRules, ADownloadRefusesEveryButton) {
+  Arrive();
+  LoadAssetBundle::Instance().DownLoadingAssetBundle = true;
+  Tap("Area0");
+  Manager().OnBackPressed();
+  EXPECT_EQ(Constant::CurrentState(), Constant::MAP_SCREEN);
+  EXPECT_FALSE(Manager().QuitPopOpen);
+}
+
+TEST_F(MapRules, TheUpgradeHelpIsDueOnlyWhileTheStoveUpgradeCanBeBought) {
+  Arrive(1);
+  const int price = UpgradeDeseigner::Instance().GetStoveUpgradeList().at(1).StovePrice;
+  ASSERT_GE(Progress().GEM(), price) << "a new player can afford it";
+  Progress().Records().GAME_GEMS = price - 1;
+  EXPECT_FALSE(Help().IsGoingToShowHelp());
+  Tap("Area0");
+  EXPECT_FALSE(Help().IsShowingHelp());
+
+  Progress().AddGems(1);
+  Tap("LevelListClose");
+  Tap("Area0");
+  EXPECT_TRUE(Help().IsShowingHelp());
+  EXPECT_TRUE(Help().IsInValidPress(HELP_POS_MACHINE_PURCHASE_ITEM));
+}
+
+TEST_F(MapRules, AStepsTimerEndsOnlyThatStep) {
+  Arrive();
+  MapHelpDeiseigner::Instance().MapHelpData = {
+      {HELP_GAME_START, {{HELP_POS_INTRO, "", 1}, {HELP_POS_PLAY, "Area0"}, {HELP_POS_PLAY, "Area1", 1}}}};
+  Help().CreateHelp(HELP_GAME_START);
+  Step();
+  Tap("IntroOk", 3);
+  EXPECT_EQ(Help().StepCount(), 1);
+  Help().IncrementStep();
+  Wait(1.1f);
+  EXPECT_FALSE(Help().IsShowingHelp());
+}
+
+TEST_F(MapRules, AHelpWhoseControlIsCoveredGivesUpWithoutCountingAsDone) {
+  Arrive();
+  Progress().setGameStartHelpCompleted(false);
+  Manager().OpenQuitPanel();
+  Help().CheckForHelp();
+  Step();
+  Tap("IntroOk", 2);
+  Tap("QuitNo");
+  EXPECT_FALSE(Manager().QuitPopOpen);
+  EXPECT_FALSE(Progress().IsGameStartHelpCompleted());
+}
+
+}  // namespace
+}  // namespace zorvas
