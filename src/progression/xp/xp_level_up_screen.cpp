@@ -93,7 +93,8 @@ void XpLevelUpScreen::ArrangeRewards() {
 }
 
 Routine XpLevelUpScreen::OpenPopup() {
-  if (!co_await PopupPanel->Open(kOpenScale)) co_return;
+  const bool opened = co_await PopupPanel->Open(kOpenScale);
+  if (!opened) co_return;
   PlaySound(SoundId::LEVEL_UP_SOUND);
   PaperEffectObject->PlayEffect(PaperEffect::kShower, PaperEffect::kShower, PaperEffect::kShower);
   PunchScale(XplevelText->GetNode(), {0.5f, 0.5f}, 0.6f, 6, 0.5f);

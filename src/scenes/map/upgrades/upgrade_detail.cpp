@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kWidth = 588;
 constexpr Vec2 kShowroomAt{0, 104};
-constexpr Vec2 kPictureAt{0, 0};
+constexpr Vec2 kPictureAt{0, -2};
 constexpr int kMostSlots = 6;
 
 struct BarLook {
@@ -37,31 +37,36 @@ void BuildShowroom(Node& room, UpgradeDetailPanel& detail, FoodUpgradeManager& s
   kit::Animated(*detail.glow, "ui/sparkles", kPictureAt).GetNode().SetScale({1.5f, 1.1f});
   kit::Picture(room, "upgrades/showroom/curtains");
   screen.festoons = kit::Animated(room, "upgrades/festoons", {0, 108});
-  kit::Picture(room, "upgrades/showroom/stand", {0, -76});
+  kit::Picture(room, "upgrades/showroom/stand", {0, -58});
 
   detail.picture = room.AddChild("picture", kPictureAt, {300, 172}).Add<UpgradePicture>();
   detail.picture->standing = true;
   // The slots pair off to the left and right, from the floor up.
   for (int slot = 0; slot < kMostSlots; ++slot) {
-    const Vec2 at{slot % 2 == 0 ? -196.f : 196.f, -60.f + slot / 2 * 56};
+    const Vec2 at{slot % 2 == 0 ? -210.f : 210.f, -100.f + slot / 2 * 56};
     Node& node = kit::Picture(room, "ui/shapes/disc", at, {52, 52}).GetNode().SetActive(false);
-    node.Get<Image>()->color = kit::kCream.WithAlpha(0.75f);
+    node.Get<Image>()->color = kit::kCream.WithAlpha(0.9f);
     detail.slots.push_back(node.Add<UpgradePicture>());
   }
   detail.ItemTittleText = kit::Label(room, "", {0, 108}, {300, 44}, kit::kOutlined.Sized(30));
 }
 
+// Not a ProgressBar, whose least width would hide a small gain.
+Image& AddFill(Node& track, const std::string& sprite) {
+  Image& fill = kit::Picture(track, sprite, {}, track.Size() - Vec2{7, 7});
+  fill.fill = Image::Fill::kHorizontal;
+  return fill;
+}
+
 UpgradeBar& BuildBar(Node& parent, const BarLook& look) {
-  constexpr Vec2 kBarSize{196, 26};
   Node& line = parent.AddChild("bar", {}, {kWidth, 39});
   kit::Icon(line, look.icon, {-262, 0}, 34);
   kit::Label(line, kit::Key(look.key), {-150, 0}, {174, 38}, kit::kBody.Sized(21).Left());
 
   auto& bar = line.Add<UpgradeBar>();
-  bar.afterUpgradeProgressBar = kit::Bar(line, {42, 0}, kBarSize, kit::Tone::kGreen);
-  bar.currentUpgradeProgressBar = kit::Bar(line, {42, 0}, kBarSize, kit::Tone::kOrange);
-  // The upper bar has no track of its own.
-  bar.currentUpgradeProgressBar->GetNode().Get<Image>()->SetEnabled(false);
+  Node& track = kit::Picture(line, "ui/controls/bar-track", {42, 0}, {196, 26}).GetNode();
+  bar.afterUpgradeProgressBar = AddFill(track, "ui/controls/bar-green");
+  bar.currentUpgradeProgressBar = AddFill(track, "ui/controls/bar-orange");
   bar.upgradeText = kit::Number(line, {214, 0}, 138, kit::kBody.Sized(23));
   return bar;
 }
@@ -97,7 +102,7 @@ void BuildUpgradeDetail(Node& node, FoodUpgradeManager& screen) {
   auto& detail = node.Add<UpgradeDetailPanel>();
   screen.detailPanel = detail;
   BuildShowroom(node.AddChild("showroom", kShowroomAt), detail, screen);
-  detail.MainTittleText = kit::Ribbon(node, "", {0, 282}, 540);
+  detail.MainTittleText = kit::Ribbon(node, "", {6, 282}, 520);
 
   detail.UpgradeInfoPanel = node.AddChild("info");
   Node& gains = kit::Inset(*detail.UpgradeInfoPanel, {0, -109}, {kWidth, 128});

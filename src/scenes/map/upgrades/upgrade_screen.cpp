@@ -31,7 +31,7 @@ void BuildProgressLabel(Node& panel, UpGradeScreenId tab) {
   label.screenId = tab;
   label.currentUpgradeProgressBar = kit::Bar(node, {-18, 0}, {380, 28}, kTabs[ToInt(tab)].tone);
   label.percentageText = kit::Number(node, {212, 0}, 72, kit::kBody.Sized(24));
-  kit::Icon(node, "upgrade", {-222, 0}, 42);
+  kit::Icon(node, "upgrade", {-230, 0}, 40);
 }
 
 FoodUpgradeManager::List BuildList(Node& panel, int area, UpGradeScreenId tab) {
@@ -50,7 +50,7 @@ FoodUpgradeManager::List BuildList(Node& panel, int area, UpGradeScreenId tab) {
 void BuildTab(Node& contents, FoodUpgradeManager& screen, UpGradeScreenId tab) {
   const int index = ToInt(tab);
   const TabLook& look = kTabs[index];
-  const Vec2 at = kit::InRow(index, kUpgradeTabCount, 186, {kListX + 22, kFrameSize.y / 2 + 24});
+  const Vec2 at = kit::InRow(index, kUpgradeTabCount, 184, {kListX + 14, kFrameSize.y / 2 + 24});
   const auto select = [&screen, tab] { screen.OnSelectUpgradeScreen(tab); };
   screen.TabButtons[index] =
       kit::Tab(contents, std::string(look.name) + "Tab", kit::Key(look.key), at, select, 178, look.icon).face;
