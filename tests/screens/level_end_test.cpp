@@ -1,8 +1,10 @@
 #include "engine/animation/animator.h"
+#include "engine/content/content.h"
 #include "engine/ui/text.h"
 #include "kitchen/screens/result_screen.h"
 #include "kitchen/screens/so_close_menu.h"
 #include "level_screens_fixture.h"
+#include "model/text/string_constant.h"
 
 namespace zorvas {
 namespace {
@@ -140,6 +142,51 @@ TEST_F(LevelEndTest, OneMoreCustomerTakenAtOnceLeavesNoDimmerBehind) {
   EXPECT_EQ(Progress().EXTRA_CUTOMERS(), stock - 1);
   EXPECT_EQ(Hud().customerText->GetText(), "1");
   EXPECT_FALSE(UIManager::Instance()->HudCanvasBlackLayer->Active());
+}
+
+TEST_F(LevelEndTest, OnlyWinningTheVeryLastLevelIsCelebrated) {
+  Content::Current().Mount("cafe", FolderSource(ZORVAS_BUILD_DIR "/packages-src/cafe"));
+  World::Current().RegisterScene("cafe", [](World& world) { BuildKitchenScene(world, kCafeArea); });
+  LevelDesigner& levels = LevelDesigner::Instance();
+  levels.loadArea(kCafeArea);
+  Progress().SetRateNever();
+
+  const std::tuple<int, bool, ScreenState> plays[] = {
+      {58, true, RESULT_SCREEN}, {59, true, GAME_OVER_SCREEN}, {59, false, RESULT_SCREEN}};
+  for (const auto& [level, won, state] : plays) {
+    SCOPED_TRACE(level);
+    Progress().SetUnlockedLevel(level + 1);
+    levels.SetUserCurrentLevel(level);
+    World::Current().LoadScene("cafe");
+    Wait(5);
+    Earn(won ? levels.LevelCoinsTargetList().front() : 0);
+    UIManager::Instance()->OnGameOver(won);
+    AwaitResult();
+    Wait(2);
+    ASSERT_EQ(State(), state);
+    if (state != GAME_OVER_SCREEN) continue;
+    Back();
+    EXPECT_EQ(State(), RESULT_SCREEN);
+  }
+}
+
+TEST_F(LevelEndTest, EveryLabelFitsInEveryLanguage) {
+  for (const auto& language : kLanguages) {
+    LocalizationManager::SetLanguage(language.column);
+    StringConstant::reloadText();
+    PlayTimed(250);
+    AwaitOffer();
+    Back();
+    AwaitResult();
+    UIManager::Instance()->AllPanel[UIManager::kRecipeBook]->Show();
+
+    const std::function<void(const Node&)> check = [&](const Node& node) {
+      const Text* text = node.Get<Text>();
+      EXPECT_TRUE(!text || text->Fits()) << text->GetText();
+      for (int child = 0; child < node.ChildCount(); ++child) check(node.Child(child));
+    };
+    for (const char* layer : {"Hud", "Panels"}) check(Named(layer));
+  }
 }
 
 }  // namespace

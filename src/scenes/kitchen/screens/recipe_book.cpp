@@ -12,15 +12,14 @@ constexpr Vec2 kEntrySize{344, 86};
 constexpr float kListX = -360;
 constexpr float kPageX = 200;
 
-void BuildStep(Node& page, const RecipeStep& step, int number, Vec2 at) {
+void BuildStep(Node& page, const RecipeStep& step, Vec2 at, float width) {
   kit::Picture(page, "screens/book/saucer", at);
   Text& caption = kit::Label(page, "", at - Vec2{0, 94}, {156, 50}, kit::kCaption.Sized(19));
-  Node& frame = page.AddChild("step", at, {132, 122});
+  Node& frame = page.AddChild("step", at, {width, 122});
   Animator& picture = kit::Animated(frame, step.rig);
   picture.realTime = true;
   picture.GetNode().Add<BookPicture>(step, caption);
 
-  kit::Badge(page, at + Vec2{-52, 52}).SetNumber(number);
   if (step.times > 1) {
     kit::Number(page, at + Vec2{44, -46}, 60, kit::kOutlined.Sized(30))
         .SetText("x" + std::to_string(step.times));
@@ -36,7 +35,8 @@ Node& BuildPage(const KitchenScene& kitchen, Node& book, const RecipePage& recip
   for (int i = 0; i < count; ++i) {
     const Vec2 at = kit::InRow(i, count, kPitch);
     if (i > 0) kit::Picture(steps, "screens/book/arrow", at - Vec2{kPitch / 2, 0});
-    BuildStep(steps, recipe.steps[i], i + 1, at);
+    BuildStep(steps, recipe.steps[i], at, count > 1 ? 132 : 220);
+    if (count > 1) kit::Badge(steps, at + Vec2{-52, 52}).SetNumber(i + 1);
   }
   kit::Picture(page, "screens/book/arrow", {0, -54}).GetNode().SetRotation(-90).SetScale(1.2f);
   kit::Picture(page, "screens/book/mat", {0, -180});
