@@ -3,6 +3,7 @@
 #include "engine/ui/popup.h"
 #include "menus/controller/game_manager.h"
 #include "menus/controller/loading.h"
+#include "menus/supplies/game_hud.h"
 #include "model/constant.h"
 #include "model/design/level_designer.h"
 #include "model/progress/game_data.h"
@@ -90,10 +91,10 @@ bool GameManager::PaySupplies() {
 Routine GameManager::loadAreaScene() {
   levelStarting_ = true;
   startShield->SetActive(true);
-  EnergyIcon->SetActive(true);
-  const Vec2 flight =
-      EnergyIcon->Parent()->PositionOf(*suppliesSlot) - EnergyIcon->Parent()->PositionOf(*EnergyIcon);
-  MoveTo(*EnergyIcon, EnergyIcon->Position() + flight, kSuppliesFlightSeconds, {.ease = Ease::kSmooth});
+  EnergyIcon->SetActive(true).SetScreenPosition(
+      GameHud::Instance()->CurrentEnergy->GetNode().ScreenPosition());
+  MoveTo(*EnergyIcon, EnergyIcon->Parent()->PositionOf(*suppliesSlot), kSuppliesFlightSeconds,
+         {.ease = Ease::kSmooth});
   co_await Seconds{kSuppliesFlightSeconds};
 
   PanelOf(MapPanel::kLevelLoading).popup->Show();

@@ -6,11 +6,9 @@
 #include "menus/controller/game_manager.h"
 #include "model/constant.h"
 #include "model/progress/game_data.h"
-#include "model/sound/sound_manager.h"
 #include "model/tarvo_constant.h"
 #include "platform/host.h"
 #include "platform/log.h"
-#include "progression/help/map_help_generator.h"
 #include "services/device/store_links.h"
 #include "services/games/google_play_games_services.h"
 #include "services/packages/load_asset_bundle.h"
@@ -21,11 +19,7 @@ namespace {
 constexpr float kWholePercent = 100;
 constexpr float kPackageCheckSeconds = 0.5f;
 
-bool Press() {
-  if (MapHelpGenerator::Instance()->IsInValidPress()) return false;
-  PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  return true;
-}
+bool Press() { return GameManager::Instance()->Press(); }
 
 }  // namespace
 

@@ -33,8 +33,8 @@ LanguagePicker BuildLanguagePicker(Node& parent, bool firstStart) {
     const Vec2 at = kit::InGrid(index, kCount, 2, {346, 86}, {0, 36});
     handler.ticks[index] = AddLanguage(dialog.contents, kLanguages[index], at, handler);
   }
-  kit::TextButton(dialog.contents, "LanguageUse", kit::Key("Use"), {0, -192}, [&handler] { handler.Use(); },
-                  {.size = {280, 76}, .icon = "globe", .textSize = 30});
+  kit::TextButton(dialog.contents, "LanguageUse", kit::Key("Language_Use"), {0, -192},
+                  [&handler] { handler.Use(); }, {.size = {280, 76}, .icon = "globe", .textSize = 30});
   if (!firstStart) {
     kit::RoundButton(
         dialog.contents, "LanguageClose", "close", {374, 254}, [&handler] { handler.close(); },

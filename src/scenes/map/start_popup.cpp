@@ -6,9 +6,6 @@
 namespace zorvas {
 namespace {
 
-// From the top of the screen: the status bar's supplies counter.
-constexpr Vec2 kSuppliesCounter{150, -42};
-
 void AddStars(Node& contents, StartScreen& screen) {
   for (int star = 0; star < kStarsPerLevel; ++star) {
     const int side = star - 1;
@@ -53,8 +50,7 @@ void BuildStartPopup(const MapScene& scene) {
   manager.Register(MapPanel::kStart, dialog.popup);
 
   Node& flights = scene.Layer(MapLayer::kFlyIns);
-  manager.EnergyIcon =
-      kit::Icon(flights, "supplies", kSuppliesCounter, 64).GetNode().SetAnchor(anchor::kTop).SetActive(false);
+  manager.EnergyIcon = kit::Icon(flights, "supplies", {}, 64).GetNode().SetActive(false);
   manager.startShield = flights.AddChild("shield").Stretch().SetActive(false);
   manager.startShield->Add<TapTarget>();
 }
