@@ -76,8 +76,8 @@ StoryBoard& BuildStory(Node& canvas) {
   story.TouchToContinue = invite.GetNode().SetAnchor(anchor::kBottom).SetActive(false);
 
   root.AddChild("StoryPage").Stretch().Add<TapArea>([&story] { story.OnTochToContinue(); });
-  kit::TextButton(root, "SkipButton", kit::Key("Skip"), {-112, -50}, [&story] { story.SkipStory(); },
-                  {.tone = kit::Tone::kOrange, .size = {190, 64}, .icon = "arrow", .textSize = 24})
+  kit::TextButton(root, "SkipButton", kit::Key("Skip"), {-132, -50}, [&story] { story.SkipStory(); },
+                  {.tone = kit::Tone::kOrange, .size = {230, 64}, .icon = "arrow", .textSize = 24})
       .node.SetAnchor(anchor::kTopRight);
   return story;
 }

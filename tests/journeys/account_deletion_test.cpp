@@ -1,0 +1,98 @@
+#include "journeys/journey.h"
+
+namespace zorvas {
+namespace {
+
+class AccountDeletion : public Journey {
+ protected:
+  static constexpr Player kVeteran{
+      .chawlLevelsWon = 1, .xpLevel = 3, .coins = 4321, .gems = 7, .supplies = 2};
+
+  // What follows `label` in the visible text that holds it.
+  std::string TextAfter(const std::string& label) {
+    const Json texts = Do("texts")["texts"];
+    for (const Json& entry : texts) {
+      const std::string text = entry["text"];
+      if (const size_t at = text.find(label); at != text.npos) return text.substr(at + label.size());
+    }
+    throw std::runtime_error("no text with " + label);
+  }
+
+  void TypeCode() { Do("tap CodeField; type " + TextAfter("code \"").substr(0, 6)); }
+
+  void ReachWarning() {
+    Do("tap DeleteAccountButton; wait 10.5; tap ProgressConfirm; wait 0.3");
+    Do("tap AgreeTick; tap AgreementConfirm; wait 0.3");
+    TypeCode();
+    Do("tap CodeConfirm; wait 0.3");
+  }
+
+  void ExpectFirstRun() {
+    TapWhenReady("LanguageUse");
+    TapWhenReady("SkipButton");
+    ReachMap();
+    EXPECT_TRUE(CanTap("IntroOk"));
+  }
+};
+
+TEST_F(AccountDeletion, NewGameEndsAsATrulyNewPlayer) {
+  Start({"--offline"});
+  ReachMap();
+  const Json newPlayer = State();
+  StartOnMap(kVeteran);
+  Do("tap AboutButton; wait 0.3");
+  const std::string oldId = TextAfter("User Id : ");
+  ReachWarning();
+  Do("tap WarningConfirm");
+  TapWhenReady("NewGameButton");
+  ExpectFirstRun();
+  EXPECT_EQ(State(), newPlayer);
+
+  Start();
+  ReachMap();
+  EXPECT_EQ(State(), newPlayer);
+  StartOnMap();
+  Do("tap AboutButton; wait 0.3");
+  EXPECT_NE(TextAfter("User Id : "), oldId);
+  EXPECT_NE(TextAfter("User Id : "), "-1");
+}
+
+TEST_F(AccountDeletion, EachScreenHoldsThePlayerBackUntilItIsSatisfied) {
+  StartOnMap(kVeteran, {"--offline"});
+  Do("tap AboutButton; wait 0.3; tap DeleteAccountButton; wait 6; back; wait 0.2");
+  Do("tap DeleteAccountButton; wait 9.5; tap ProgressConfirm; wait 0.3");
+  EXPECT_TRUE(Shows("Confirm(1s)"));
+  Do("wait 0.6; tap ProgressConfirm; wait 0.3; tap AgreementConfirm; wait 0.3");
+  EXPECT_TRUE(Shows("Please accept the condition of account deletion."));
+  Do("tap AgreeTick; tap AgreementConfirm; wait 4; tap CodeField; type 999999; tap CodeConfirm; wait 0.3");
+  EXPECT_TRUE(Shows("Enter Valid Code."));
+
+  Do("back; back; wait 0.3; tap AboutClose; wait 0.3");
+  EXPECT_TRUE(CanTap("Area0"));
+}
+
+TEST_F(AccountDeletion, AnUnansweredRequestWipesNothingAndEndsTheWait) {
+  StartOnMap(kVeteran, {"--offline"});
+  Do("tap AboutButton; wait 0.3");
+  ReachWarning();
+  Do("tap WarningConfirm; wait 1; tap WarningCancel; wait 0.3");
+  EXPECT_TRUE(CanTap("AboutClose"));
+  EXPECT_EQ(State()["coins"], kVeteran.coins);
+}
+
+TEST_F(AccountDeletion, AnAccountThatTheServerDeletedIsWipedOnArrivalOnce) {
+  StartOnMap(kVeteran);
+  Do("tap AboutButton; wait 0.3");
+  const std::string id = TextAfter("User Id : ");
+  Quit();
+  Patch("server/accounts.json", {{"deleted", Json::array({id})}});
+
+  Start();
+  ReachMap();
+  Do("back; wait 0.3; tap NewGameButton");
+  ExpectFirstRun();
+  EXPECT_EQ(State()["xpLevel"], 1);
+}
+
+}  // namespace
+}  // namespace zorvas
