@@ -148,7 +148,9 @@ Node& AddNotice(AboutUs& about, AboutUs::Screen which, const char* titleKey, con
 void BuildWarning(AboutUs& about) {
   Node& screen = AddNotice(about, AboutUs::kWarning, "About_Warning", "warning", "About_Last_Warning");
   AddFigure(screen, "startup/dorvana", Mood::kSad);
-  AddChoice(about, screen, "Warning", &AboutUs::ConfirmWarning);
+  // The buttons change sides, so that a double tap on the screen before cannot delete the account.
+  AddChoice(about, screen, "Warning", &AboutUs::ConfirmWarning).node.SetPosition(kLeftButton);
+  screen.Find("WarningCancel")->SetPosition(kRightButton);
 }
 
 void BuildDeleted(AboutUs& about) {
