@@ -6,7 +6,7 @@
 #include "menus/controller/game_manager.h"
 #include "model/progress/game_data.h"
 #include "model/tarvo_constant.h"
-#include "model/text/string_constant.h"
+#include "model/text/localization_manager.h"
 #include "progression/map/map_screen.h"
 #include "services/analytics/custom_analytics.h"
 
@@ -23,17 +23,23 @@ void LogGemsSpent(int price) {
 
 void EnergyScreen::OnCreate() {
   GameHudEffect::Insatnce->credited.Connect(*this, [this](EFFECT_TYPE) { Reset(); });
+  // The settings stay in reach while this is open.
+  LocalizationManager::LocalizationChanged.Connect(*this, [this] { Relabel(); });
 }
 
 void EnergyScreen::OnEnable() {
   const GameData& data = GameData::Instance();
-  const bool verbLast = LocalizationManager::IsHindi();
-  Watch->SetText(verbLast ? StringConstant::Video : StringConstant::Watch);
-  Video->SetText(verbLast ? StringConstant::Watch : StringConstant::Video);
-  Single_Refill->SetText(StringConstant::Get + " 1");
+  Relabel();
   SingleGemValueText->SetNumber(data.SupplyGemsValue());
   RefillGemValueText->SetText(fmt::format(" {}", data.EnergyRefillGemsValue()));
   Reset();
+}
+
+void EnergyScreen::Relabel() {
+  const bool verbLast = LocalizationManager::IsHindi();
+  Watch->SetText(Tr(verbLast ? "Video" : "Watch"));
+  Video->SetText(Tr(verbLast ? "Watch" : "Video"));
+  Single_Refill->SetText(Tr("Get") + " 1");
 }
 
 void EnergyScreen::Reset() {

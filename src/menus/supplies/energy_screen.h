@@ -38,6 +38,7 @@ class EnergyScreen : public SceneSingleton<EnergyScreen>, public IEffectListner 
   void OnCreate() override;
   void OnEnable() override;
 
+  void Relabel();
   // How many more supplies fit.
   double Room() const;
   // False when nothing was bought.
