@@ -1,0 +1,87 @@
+#pragma once
+
+#include <vector>
+
+#include "kitchen/fly_ins/effect_listner.h"
+#include "menus/offers/offer_sequence.h"
+#include "model/ids/purchase_id.h"
+
+namespace zorvas {
+
+// What the three offer popups share: showing a pack's contents and its time left, and handing it out once.
+class OfferPack : public Component, public IEffectListner {
+ public:
+  struct Figures {
+    PURCHASE_ID product;
+    Handle<Text> PackGems;
+    Handle<Text> PackCoins;
+    Handle<Text> PackCustomer;
+    Handle<Text> PackTime;
+    Handle<Text> supplyHours;
+  };
+
+  void EffectOver() override;
+
+  std::vector<Figures> figures;
+  Handle<Text> timeLeft;
+
+ protected:
+  explicit OfferPack(OfferSequence::Offer offer) : offer_(offer) {}
+
+  // False, granting nothing, once the offer is over.
+  bool Grant(PURCHASE_ID id);
+
+ private:
+  void OnEnable() override;
+  void OnUpdate() override;
+
+  OfferSequence::Offer offer_;
+};
+
+// The first offer. It ends when its coins or gems land.
+class StarterPack : public OfferPack {
+ public:
+  StarterPack() : OfferPack(OfferSequence::kStarter) { instance = this; }
+
+  void PurchaseStarterPack();
+  void OnStarterPackPurchase();
+  void EffectOver() override;
+  void ClosePressed();
+
+  static inline Handle<StarterPack> instance;
+
+ private:
+  // The offer outlasts the grant by a flight, in which the sale button could open the popup again.
+  bool flying_ = false;
+};
+
+// Three avatars.
+class KovisPack : public OfferPack {
+ public:
+  KovisPack() : OfferPack(OfferSequence::kKovis) { instance = this; }
+
+  void PurchaseKovisPack();
+  void OnKovisPackPurchase();
+  void ClosePressed();
+
+  static inline Handle<KovisPack> instance;
+};
+
+// The limited offer: two packs, of which the player gets one, once.
+class GrandPack : public OfferPack {
+ public:
+  GrandPack() : OfferPack(OfferSequence::kLimited) { instance = this; }
+
+  // 1 is the Master Pack and 2 the Grand Pack.
+  void PurchaseGrandPack(int PackId);
+  // Ignores any other product.
+  void OnGrandPackPurchase(PURCHASE_ID PackId);
+  void ClosePressed();
+
+  static inline Handle<GrandPack> instance;
+
+ private:
+  void DisableGrandPack();
+};
+
+}  // namespace zorvas

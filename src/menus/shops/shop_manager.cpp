@@ -1,0 +1,23 @@
+#include "menus/shops/shop_manager.h"
+
+#include "kitchen/fly_ins/reward_fly_in.h"
+#include "kitchen/screens/ui_manager.h"
+#include "menus/supplies/game_hud.h"
+
+namespace zorvas {
+
+RewardFlyIn& ShopManager::FlyIns() const { return *GameHudEffect::Insatnce; }
+
+void ShopManager::OnOpenChanged(bool open) {
+  GameHud& statusBar = *GameHud::Instance();
+  statusBar.suppliesButton->SetActive(!open);
+  open ? statusBar.DeActivateXpBar() : statusBar.ResetXpBar();
+}
+
+RewardFlyIn& IngameShopManager::FlyIns() const { return *IngameGameHudEffect::Insatnce; }
+
+void IngameShopManager::OnClosePressed() {
+  if (clickAllowed) UIManager::Instance()->CloseShopPanel();
+}
+
+}  // namespace zorvas
