@@ -9,6 +9,7 @@
 #include "services/packages/cafe_package.h"
 #include "services/packages/package_store.h"
 #include "standin/games/local_games_service.h"
+#include "standin/games/service_views.h"
 #include "standin/server/embedded_server.h"
 
 namespace zorvas {
@@ -26,6 +27,8 @@ std::vector<const char*> EmptyAddresses() {
 
 StandIns::StandIns() : games_(std::make_shared<LocalGamesService>()) {
   GooglePlayGamesServices::Instance().Activate(games_);
+  games_->achievementsRequested.Connect(ShowAchievementsView);
+  games_->leaderboardRequested.Connect(ShowLeaderboardView);
 
   const std::vector<const char*> addresses = EmptyAddresses();
   if (!Http().Online() || addresses.empty()) return;

@@ -6,6 +6,7 @@
 #include "menus/controller/game_manager.h"
 #include "menus/controller/loading.h"
 #include "menus/daily/reward_manager.h"
+#include "menus/offers/offer_sequence.h"
 #include "model/constant.h"
 #include "model/design/level_designer.h"
 #include "model/signals.h"
@@ -101,6 +102,7 @@ bool GameManager::OfferCrossPromotion() {
 void GameManager::ReturnFromResult() {
   if (std::exchange(Constant::ResultNextPressed, false)) {
     OnMapPlayPressedWithOutSound(CurrentArea());
+    OfferSequence::Instance()->openNewStarterPack();
   } else if (std::exchange(Constant::ResultRetryPressed, false)) {
     OpenStartScreen();
   } else if (std::exchange(Constant::ResultClosePressed, false)) {
@@ -111,6 +113,7 @@ void GameManager::ReturnFromResult() {
       ShowMapAd();
       LoadAssetBundle::Instance().UnLoadAsset();
     }
+    OfferSequence::Instance()->openNewStarterPack();
   }
 }
 
@@ -120,6 +123,7 @@ void GameManager::ReturnFromPause() {
   } else {
     OpenStartScreen();
   }
+  OfferSequence::Instance()->openNewStarterPack();
 }
 
 void GameManager::ShowMapAd() {}

@@ -5,7 +5,6 @@
 
 #include "engine/ui/text.h"
 #include "menus/controller/game_manager.h"
-#include "menus/controller/press.h"
 #include "menus/offers/timed_flag.h"
 #include "model/progress/game_data.h"
 #include "model/stored.h"
@@ -29,12 +28,21 @@ struct OfferRow {
 
 // In the order of Offer.
 constexpr OfferRow kOffers[] = {
-    {{&Constant::IS_STARTER_PACK_OPENED, Countdown::STARTER_PACK}, kShortWait,
-     &GameManager::OpenStarterPackPanel, &GameManager::CloseStarterPackPanel, &GameManager::StarterPackOpen},
-    {{&Constant::IS_KOVIS_PACK_OPENED, Countdown::KOVI_OFFER_TIME}, kLongWait,
-     &GameManager::OpenKovisPackPanel, &GameManager::CloseKovisPackPanel, &GameManager::KovisPackOpen},
-    {{&Constant::IS_LIMITED_OFFER_PACK_OPENED, Countdown::LIMITED_OFFER_TIME}, kLongWait,
-     &GameManager::OpenGrandPackPanel, &GameManager::CloseGrandPackPanel, &GameManager::GrandPackOpen},
+    {{&Constant::IS_STARTER_PACK_OPENED, Countdown::STARTER_PACK},
+     kShortWait,
+     &GameManager::OpenStarterPackPanel,
+     &GameManager::CloseStarterPackPanel,
+     &GameManager::StarterPackOpen},
+    {{&Constant::IS_KOVIS_PACK_OPENED, Countdown::KOVI_OFFER_TIME},
+     kLongWait,
+     &GameManager::OpenKovisPackPanel,
+     &GameManager::CloseKovisPackPanel,
+     &GameManager::KovisPackOpen},
+    {{&Constant::IS_LIMITED_OFFER_PACK_OPENED, Countdown::LIMITED_OFFER_TIME},
+     kLongWait,
+     &GameManager::OpenGrandPackPanel,
+     &GameManager::CloseGrandPackPanel,
+     &GameManager::GrandPackOpen},
 };
 
 bool OwnsAny(std::span<const int> avatars) {
@@ -83,7 +91,7 @@ void OfferSequence::Check_Pack_completion() {
 }
 
 void OfferSequence::SaleClick() {
-  if (AcceptPress() && LatestOffer() != kNone) (GameManager::Instance()->*kOffers[LatestOffer()].openPopup)();
+  if (LatestOffer() != kNone) (GameManager::Instance()->*kOffers[LatestOffer()].openPopup)();
 }
 
 void OfferSequence::starterPackTimeCompleted() {
@@ -107,7 +115,8 @@ void OfferSequence::KoviPackWaitTimeCompleted() {
 void OfferSequence::WaitTimeCompleted() {
   const StoreBatch batch;
   kLongWait.Clear();
-  if (LatestOffer() == kKovis || LatestOffer() == kLimited) OpenNext(/*kovisFirst=*/LatestOffer() == kLimited);
+  if (LatestOffer() == kKovis || LatestOffer() == kLimited)
+    OpenNext(/*kovisFirst=*/LatestOffer() == kLimited);
 }
 
 void OfferSequence::OpenNext(bool kovisFirst) {

@@ -1,16 +1,16 @@
 #include "menus/popups/google_play_service_screen.h"
 
-#include "menus/controller/press.h"
+#include "menus/controller/game_manager.h"
 #include "services/games/google_play_games_services.h"
 
 namespace zorvas {
 
 void GooglePlayServiceScreen::ShowAchievements() {
-  if (AcceptPress()) GooglePlayGamesServices::Instance().ShowAchievementsUI();
+  if (GameManager::Instance()->Press()) GooglePlayGamesServices::Instance().ShowAchievementsUI();
 }
 
 void GooglePlayServiceScreen::ShowLeaderBoard() {
-  if (AcceptPress()) GooglePlayGamesServices::Instance().ShowLeaderboardUI();
+  if (GameManager::Instance()->Press()) GooglePlayGamesServices::Instance().ShowLeaderboardUI();
 }
 
 }  // namespace zorvas

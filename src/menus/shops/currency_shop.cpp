@@ -4,7 +4,6 @@
 
 #include "engine/ui/image.h"
 #include "kitchen/fly_ins/reward_fly_in.h"
-#include "menus/controller/press.h"
 #include "menus/shops/take_offer.h"
 #include "model/design/purchaser.h"
 #include "model/progress/game_data.h"
@@ -25,7 +24,7 @@ PURCHASE_ID CurrencyShop::ProductOf(ShopPage page, int pack) {
 }
 
 void CurrencyShop::PressTab(ShopPage page) {
-  if (AcceptPress()) OpenPanelWithoutSound(page);
+  if (Press()) OpenPanelWithoutSound(page);
 }
 
 void CurrencyShop::OpenPanelWithoutSound(ShopPage page) {
@@ -59,7 +58,8 @@ void CurrencyShop::ShowPacks(ShopPage page) {
     const PRODUCT& product = Purchaser::Instance().getProdcut(ProductOf(page, pack));
     const PackTexts& texts = TabOf(page).packs[pack - 1];
     texts.value->SetNumber(product.giftValue);
-    texts.bonus->SetText(fmt::format("{}{} {}", product.extraPer, StringConstant::Percent, StringConstant::More));
+    texts.bonus->SetText(
+        fmt::format("{}{} {}", product.extraPer, StringConstant::Percent, StringConstant::More));
     texts.bonus->GetNode().Parent()->SetActive(product.extraPer != 0);
     if (!HasExtras(pack)) continue;
     texts.customers->SetNumber(product.customerCount);
@@ -68,7 +68,8 @@ void CurrencyShop::ShowPacks(ShopPage page) {
 }
 
 void CurrencyShop::PressPack(ShopPage page, int button) {
-  if (clickAllowed && button >= 1 && button <= kPackCount) TakeOffer(ProductOf(page, kPackOfButton[button - 1]));
+  if (clickAllowed && button >= 1 && button <= kPackCount)
+    TakeOffer(ProductOf(page, kPackOfButton[button - 1]));
 }
 
 void CurrencyShop::Grant(ShopPage page, PURCHASE_ID id) {

@@ -72,6 +72,8 @@ class CurrencyShop : public Component, public IEffectListner {
   explicit CurrencyShop(Rules rules) : rules_(rules) {}
 
   virtual RewardFlyIn& FlyIns() const = 0;
+  // Clicks; false when the press is refused.
+  virtual bool Press() const = 0;
   // The first tab is about to show, or the last has gone.
   virtual void OnOpenChanged(bool /*open*/) {}
 

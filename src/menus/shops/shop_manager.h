@@ -13,6 +13,7 @@ class ShopManager : public CurrencyShop {
 
  private:
   RewardFlyIn& FlyIns() const override;
+  bool Press() const override;
   void OnOpenChanged(bool open) override;
 };
 
@@ -20,7 +21,9 @@ class ShopManager : public CurrencyShop {
 // the offer with the gems in hand.
 class IngameShopManager : public CurrencyShop {
  public:
-  IngameShopManager() : CurrencyShop({.sourceName = "IngameShopScreen", .locksInFlight = true}) { instance = this; }
+  IngameShopManager() : CurrencyShop({.sourceName = "IngameShopScreen", .locksInFlight = true}) {
+    instance = this;
+  }
 
   void OnClosePressed();
 
@@ -28,6 +31,7 @@ class IngameShopManager : public CurrencyShop {
 
  private:
   RewardFlyIn& FlyIns() const override;
+  bool Press() const override;
 };
 
 }  // namespace zorvas

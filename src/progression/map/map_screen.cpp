@@ -4,6 +4,7 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/text.h"
 #include "menus/controller/game_manager.h"
+#include "menus/offers/offer_sequence.h"
 #include "model/constant.h"
 #include "model/progress/game_data.h"
 #include "model/tarvo_constant.h"
@@ -55,6 +56,7 @@ void MapScreen::OnUpdate() {
 
   if (Constant::CurrentState() != Constant::MAP_SCREEN) return;
   OpenGiftIfDue();
+  if (!GameManager::Instance()->IsLoading()) OfferSequence::Instance()->CheckSaleUpdate();
 }
 
 void MapScreen::RefreshSite(int area) {

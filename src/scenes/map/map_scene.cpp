@@ -6,6 +6,8 @@
 #include "scenes/common/fly_ins.h"
 #include "scenes/common/language_picker.h"
 #include "scenes/map/map_parts.h"
+#include "scenes/map/notices/notices.h"
+#include "scenes/map/shops/shops.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/startup/loading_screen.h"
 
@@ -32,14 +34,21 @@ void BuildMapScene(World& world) {
   for (Node*& layer : scene.layers) layer = &world.Canvas().AddChild("layer").Stretch();
 
   BuildTown(scene);
+  BuildBalloon(scene);
   BuildSideButtons(scene);
   BuildLevelList(scene);
   BuildUpgradeScreen(scene);
   BuildStartPopup(scene);
+  BuildMapShop(scene);
+  BuildAvatarShop(scene);
+  BuildGamesServicePanel(scene);
+  BuildOffers(scene);
+  BuildRewardOffers(scene);
   BuildAreaPopups(scene);
   BuildQuitPopup(scene);
   BuildLanguagePopup(scene);
   BuildXpLevelUpScreen(scene);
+  BuildNotices(scene);
   BuildMapHelp(scene);
   BuildGameHudEffect(scene.Layer(MapLayer::kFlyIns));
   BuildMenuPanels(scene);

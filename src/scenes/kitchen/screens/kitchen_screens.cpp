@@ -33,6 +33,7 @@ void BuildKitchenScreens(const KitchenScene& kitchen) {
   ui.AllPanel[UIManager::kLeaveLevel] = BuildLeaveLevel(panels);
   ui.AllPanel[UIManager::kRecipeBook] = BuildRecipeBook(kitchen, panels);
   ui.AllPanel[UIManager::kSoClose] = BuildSoCloseOffer(panels);
+  ui.AllPanel[UIManager::kShop] = BuildIngameShop(panels);
   ui.AllPanel[UIManager::kLevelEnd] = BuildLevelEndBanner(panels);
   ui.AllPanel[UIManager::kResult] = BuildResultScreen(kitchen, panels);
   ui.AllPanel[UIManager::kRateUs] = BuildRateUs(panels);

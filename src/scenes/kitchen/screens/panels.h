@@ -12,8 +12,9 @@ void BuildHud(Node& parent);
 void BuildPauseMenu(const KitchenScene& kitchen, Node& parent);
 Popup& BuildLeaveLevel(Node& parent);
 Popup& BuildRecipeBook(const KitchenScene& kitchen, Node& parent);
-// Also gives the in-level fly-in its counters.
 Popup& BuildSoCloseOffer(Node& parent);
+// Also gives the in-level fly-in its counters.
+Popup& BuildIngameShop(Node& parent);
 Popup& BuildLevelEndBanner(Node& parent);
 Popup& BuildResultScreen(const KitchenScene& kitchen, Node& parent);
 Popup& BuildRateUs(Node& parent);

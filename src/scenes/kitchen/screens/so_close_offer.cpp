@@ -1,4 +1,3 @@
-#include "kitchen/fly_ins/reward_fly_in.h"
 #include "kitchen/screens/so_close_menu.h"
 #include "kitchen/screens/star_bar.h"
 #include "scenes/kitchen/screens/panels.h"
@@ -65,9 +64,7 @@ Popup& BuildSoCloseOffer(Node& parent) {
   menu.CustomerObject = menu.CustomerValueText->GetNode().Parent();
   BuildButtons(panel.contents, menu);
 
-  const PurseParts purse = BuildPurse(panel.root);
-  IngameGameHudEffect::Insatnce->SetTarget(EFFECT_TYPE::COINS, purse.coinIcon);
-  IngameGameHudEffect::Insatnce->SetTarget(EFFECT_TYPE::GEMS, purse.gemIcon);
+  BuildPurse(panel.root);
   return panel.popup;
 }
 
