@@ -15,6 +15,7 @@ Commands AllCommands() {
   AddStateCommands(commands);
   AddStudioCommands(commands);
   AddLessonCommands(commands);
+  AddBotCommands(commands);
   return commands;
 }
 

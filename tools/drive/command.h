@@ -44,5 +44,6 @@ void AddViewCommands(Commands& commands);
 void AddStateCommands(Commands& commands);
 void AddStudioCommands(Commands& commands);
 void AddLessonCommands(Commands& commands);
+void AddBotCommands(Commands& commands);
 
 }  // namespace zorvas::drive

@@ -1,0 +1,58 @@
+#include <algorithm>
+#include <limits>
+
+#include "drive/bot/campaign.h"
+#include "drive/bot/monkey.h"
+#include "drive/command.h"
+
+namespace zorvas::drive {
+namespace {
+
+const Skill& ReadSkill(Arguments& arguments) {
+  const std::string name = arguments.Word();
+  const auto skill = std::ranges::find(kSkills, name, &Skill::name);
+  if (skill == kSkills.end()) throw std::runtime_error("unknown skill " + name);
+  return *skill;
+}
+
+Answer Describe(const LevelOutcome& outcome) {
+  return {{"stars", outcome.stars},
+          {"levelCoins", outcome.coins},
+          {"seconds", std::lround(outcome.seconds)},
+          {"taps", outcome.taps},
+          {"lessons", outcome.lessons}};
+}
+
+// play SKILL
+void Play(Driver& driver, Arguments& arguments, Answer& answer) {
+  answer.update(Describe(PlayLevel(driver, ReadSkill(arguments))));
+}
+
+// campaign SKILL [LEVELS]
+void Campaign(Driver& driver, Arguments& arguments, Answer& answer) {
+  const Skill& skill = ReadSkill(arguments);
+  const int levels = arguments.Empty() ? std::numeric_limits<int>::max() : arguments.Integer();
+  answer["levels"] = Answer::array();
+  for (const WonLevel& won : PlayCampaign(driver, skill, levels)) {
+    Answer row = {{"area", won.area}, {"level", won.level}, {"tries", won.tries}};
+    row.update(Describe(won.outcome));
+    row.update({{"coins", won.coins}, {"gems", won.gems}, {"xpLevel", won.xpLevel}});
+    answer["levels"].push_back(std::move(row));
+  }
+}
+
+// monkey ACTIONS
+void Monkey(Driver& driver, Arguments& arguments, Answer& answer) {
+  answer["screens"] = Answer::array();
+  for (const ScreenState screen : RunMonkey(driver, arguments.Integer())) answer["screens"].push_back(NameOf(screen));
+}
+
+}  // namespace
+
+void AddBotCommands(Commands& commands) {
+  commands["play"] = Play;
+  commands["campaign"] = Campaign;
+  commands["monkey"] = Monkey;
+}
+
+}  // namespace zorvas::drive
