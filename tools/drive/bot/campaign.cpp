@@ -51,7 +51,8 @@ Goal NextGoal() {
 
 std::optional<UpgradeItem> AffordableRecommendation() {
   const UpgradeDeseigner& design = UpgradeDeseigner::Instance();
-  for (const UpgradeItem item : {UpgradeItem(design.GetRecommendedMachine()), UpgradeItem(design.GetRecommendedFood())}) {
+  for (const UpgradeItem item :
+       {UpgradeItem(design.GetRecommendedMachine()), UpgradeItem(design.GetRecommendedFood())}) {
     const double purse = item.CostsCoins() ? Progress().COIN() : Progress().GEM();
     if (item.Id() >= 0 && item.NextCost().price <= purse) return item;
   }
@@ -80,7 +81,7 @@ std::string NextTapOnMap(const Goal& goal) {
     default: break;
   }
   const GameManager* map = GameManager::Instance();
-  if (map && map->DownloadPopOpen) return "DownloadButton";
+  if (map && map->DownloadPopOpen) return "DownloadYes";
   if (map && map->PurchasePopOpen) return "PurchaseButton";
   return fmt::format("Area{}", goal.area);
 }
@@ -138,8 +139,8 @@ void Campaign::ReachLevel(const Goal& goal) {
   for (lastTap_ = Time::RealNow(); !InLevel(); driver_.Wait(kMenuTapSeconds)) {
     const ScreenState state = Constant::CurrentState();
     if (Time::RealNow() > giveUp) {
-      throw std::runtime_error(fmt::format("no way from {} to level {} of the {}", NameOf(state), goal.level + 1,
-                                           kAreaNames[goal.area]));
+      throw std::runtime_error(fmt::format("no way from {} to level {} of the {}", NameOf(state),
+                                           goal.level + 1, kAreaNames[goal.area]));
     }
     if (state == Constant::LOGO_STATE) {
       if (!driver_.TryTap("LanguageUse")) Tap("SkipButton");
@@ -173,7 +174,8 @@ std::vector<WonLevel> PlayCampaign(Driver& driver, const Skill& skill, int level
   Campaign campaign(driver, skill);
   std::vector<WonLevel> won;
   Goal goal = NextGoal();
-  for (; goal.area < kAreaCount && goal.wonBefore < levels; goal = NextGoal()) won.push_back(campaign.Win(goal));
+  for (; goal.area < kAreaCount && goal.wonBefore < levels; goal = NextGoal())
+    won.push_back(campaign.Win(goal));
   if (goal.area == kAreaCount) {
     driver.WaitUntil([] { return Constant::CurrentState() == Constant::GAME_OVER_SCREEN; }, kAllDoneSeconds);
   }
