@@ -129,7 +129,7 @@ void Journey::SavePlayer(const Player& player) {
     levels["levelInfo"][level].update({{"levelStatus", 2}, {"starValue", 1}});
   levels["levelInfo"][won]["levelStatus"] = 1;
   Patch(kSave, save);
-  Patch("settings.json", {{"BRASSWICK_ADS_COUNT", 2}});
+  Patch("settings.json", {{"BRASSWICK_ADS_COUNT", 2}, {"IS_SHOWN_ALL_STARTER_PACK", player.offersOver ? "True" : "False"}});
 }
 
 void Journey::StartOnMap(const Player& player, std::vector<std::string> flags) {

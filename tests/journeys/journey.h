@@ -19,6 +19,8 @@ struct Player {
   int gems = 50;
   int supplies = 5;
   bool upgradeHelpDone = true;
+  // Otherwise the starter pack pops up once two levels are won, and the other offers follow.
+  bool offersOver = true;
 };
 
 // The whole game in a fresh data folder, run as `zorvas-drive` and played through its commands.

@@ -37,6 +37,11 @@ bool CharcterShopManager::IsAllCharacterPurchased() {
   return std::ranges::all_of(Constant::IspurchasedChef, std::identity{});
 }
 
+// The settings stay in reach above the shop.
+void CharcterShopManager::OnCreate() {
+  LocalizationManager::LocalizationChanged.Connect(*this, [this] { SetText(); });
+}
+
 void CharcterShopManager::OnEnable() {
   // A stored choice is also what takes the "new" badge off the map's button.
   Settings().SetInt(kChoiceKey, Constant::ChefId);

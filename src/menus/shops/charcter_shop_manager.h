@@ -46,6 +46,7 @@ class CharcterShopManager : public SceneSingleton<CharcterShopManager> {
   Handle<Animator> ChefEffect;
 
  private:
+  void OnCreate() override;
   void OnEnable() override;
 
   static bool IsAnyCharacterPurchased();

@@ -3,11 +3,12 @@
 #include <fmt/core.h>
 
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "kitchen/fly_ins/reward_fly_in.h"
 #include "menus/shops/take_offer.h"
 #include "model/design/purchaser.h"
 #include "model/progress/game_data.h"
-#include "model/text/string_constant.h"
+#include "model/text/localization_manager.h"
 #include "services/analytics/custom_analytics.h"
 
 namespace zorvas {
@@ -21,6 +22,14 @@ constexpr float normalScale = 1;
 PURCHASE_ID CurrencyShop::ProductOf(ShopPage page, int pack) {
   const PURCHASE_ID first = page == ShopPage::kGems ? PURCHASE_ID::GEM_PACK_1 : PURCHASE_ID::COIN_PACK_1;
   return static_cast<PURCHASE_ID>(ToInt(first) + pack - 1);
+}
+
+// On the map the settings stay in reach above the shop.
+void CurrencyShop::OnCreate() {
+  LocalizationManager::LocalizationChanged.Connect(*this, [this] {
+    ShowPacks(ShopPage::kGems);
+    ShowPacks(ShopPage::kCoins);
+  });
 }
 
 void CurrencyShop::PressTab(ShopPage page) {
@@ -59,7 +68,7 @@ void CurrencyShop::ShowPacks(ShopPage page) {
     const PackTexts& texts = TabOf(page).packs[pack - 1];
     texts.value->SetNumber(product.giftValue);
     texts.bonus->SetText(
-        fmt::format("{}{} {}", product.extraPer, StringConstant::Percent, StringConstant::More));
+        fmt::format("{}{} {}", product.extraPer, Tr("Percent"), Tr("More")));
     texts.bonus->GetNode().Parent()->SetActive(product.extraPer != 0);
     if (!HasExtras(pack)) continue;
     texts.customers->SetNumber(product.customerCount);

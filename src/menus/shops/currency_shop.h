@@ -80,6 +80,8 @@ class CurrencyShop : public Component, public IEffectListner {
   bool clickAllowed = true;
 
  private:
+  void OnCreate() override;
+
   bool IsOpen() const { return gems_.panel->ActiveSelf() || coins_.panel->ActiveSelf(); }
   void PressTab(ShopPage page);
   void PressPack(ShopPage page, int button);

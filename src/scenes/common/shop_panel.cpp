@@ -46,7 +46,7 @@ CurrencyShop::PackTexts AddPackFace(Node& card, const TabLook& look, int pack) {
 
   CurrencyShop::PackTexts texts;
   const float top = extras ? 78 : 48;
-  texts.value = kit::Number(card, {kFiguresX, top}, 116, kit::kTitle.Sized(34));
+  texts.value = kit::Number(card, {kFiguresX, top}, 116, kit::kHeading.Sized(34));
   Node& tag = kit::Picture(card, "shop/offers/tag", {kFiguresX + 2, top - 38}, {122, 34}).GetNode();
   texts.bonus = kit::Label(tag, {}, {-3, 0}, {100, 26}, kit::kOutlined.Sized(17));
   if (!extras) return texts;

@@ -18,7 +18,7 @@ Image& Icon(Node& parent, const std::string& icon, Vec2 at, float size) {
 }
 
 Animator& Animated(Node& parent, const std::string& rig, Vec2 at, float scale) {
-  return parent.AddChild("rig", at).SetScale(scale).Add<Animator>(rig);
+  return parent.AddChild(rig, at).SetScale(scale).Add<Animator>(rig);
 }
 
 Node& Frame(Node& parent, Vec2 at, Vec2 size) {

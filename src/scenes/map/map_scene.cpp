@@ -39,8 +39,8 @@ void BuildMapScene(World& world) {
   BuildLevelList(scene);
   BuildUpgradeScreen(scene);
   BuildStartPopup(scene);
-  BuildMapShop(scene);
   BuildAvatarShop(scene);
+  BuildMapShop(scene);
   BuildGamesServicePanel(scene);
   BuildOffers(scene);
   BuildRewardOffers(scene);

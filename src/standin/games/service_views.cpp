@@ -64,10 +64,10 @@ void ShowLeaderboardView(std::int64_t score) {
   constexpr float kColumnX = 196;
   Node& contents = OpenView("LeaderBoard", {900, 520});
   kit::Animated(contents, "ui/sunburst", {kWinnerX, 10}, 0.95f);
+  kit::Animated(contents, "ui/sparkles", {kWinnerX, 40}, 1.4f);
   Node& podium = kit::Picture(contents, "shop/stall/winners", {kWinnerX, -150}).GetNode();
   kit::Number(podium, {0, -4}, 80, kit::kTitle.Sized(52)).SetNumber(1);
   kit::Animated(contents, fmt::format("people/chef-{}", Constant::ChefId), {kWinnerX, -92}, 1.1f);
-  kit::Animated(contents, "ui/sparkles", {kWinnerX, 40}, 1.4f);
 
   kit::Icon(contents, "crown", {kColumnX, 140}, 96);
   kit::Label(contents, kit::Key("Games_RichestChef"), {kColumnX, 66}, {400, 48}, kit::kHeading.Sized(36).Tinted(kit::kRose));

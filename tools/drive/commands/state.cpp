@@ -1,4 +1,5 @@
 #include "drive/command.h"
+#include "engine/animation/animator.h"
 #include "kitchen/chef/chef.h"
 #include "kitchen/customers/customer.h"
 #include "kitchen/customers/customer_manager.h"
@@ -32,6 +33,7 @@ Answer Describe(const Customer& customer) {
 void DescribeKitchen(Answer& answer) {
   const Chef& chef = *Chef::Instance();
   answer["comboCoins"] = Constant::CurrentLevelComboCoins;
+  answer["avatar"] = chef.chefFrontAnimator->GetNode().Name();
   answer["visits"] = chef.PendingVisits();
   answer["hands"] = {Describe(chef.leftHandObject), Describe(chef.rightHandObject)};
   answer["customers"] = Answer::array();

@@ -34,9 +34,9 @@ void BuildAlert(const MapScene& scene) {
   const auto dialog = kit::Dialog(scene.Layer(MapLayer::kNotices), "Notice", {.size = {640, 480}, .title = ""});
   auto& alert = dialog.root.Add<AlertMenu>();
   alert.Tittle = dialog.title;
-  alert.Message = kit::Label(dialog.contents, {}, {0, -48}, {540, 104}, kit::kBody.Sized(28));
-  alert.AdObject = AddOtherGames(dialog.contents, {0, 92});
-  alert.picture = dialog.contents.AddChild("picture", {0, 92});
+  alert.Message = kit::Label(dialog.contents, {}, {0, 122}, {540, 104}, kit::kBody.Sized(28));
+  alert.AdObject = AddOtherGames(dialog.contents, {0, -18});
+  alert.picture = dialog.contents.AddChild("picture", {0, -18});
   kit::Animated(*alert.picture, "ui/sunburst", {}, 0.5f);
   kit::Animated(*alert.picture, "shop/megaphone", {-10, 0}, 1.2f);
   alert.Ok = kit::TextButton(dialog.contents, "NoticeOk", {}, {0, -158}, [&alert] { alert.OkPressed(); }, kMainButton).label;

@@ -43,9 +43,9 @@ void BuildAvatarShop(const MapScene& scene) {
   auto& shop = dialog.root.Add<CharcterShopManager>();
 
   kit::Picture(dialog.contents, "shop/stall/stage", {kStageX, 6});
+  shop.ChefEffect = kit::Animated(dialog.contents, "shop/avatar-sparkle", {kStageX, -10});
   shop.CharacterAnimator = kit::Animated(dialog.contents, "shop/avatar-preview", {kStageX, -168}, 1.25f);
   shop.CharacterAnimator->GetNode().Add<PurchaseCharcterBehaviour>();
-  shop.ChefEffect = kit::Animated(dialog.contents, "shop/avatar-sparkle", {kStageX, -10});
   shop.PurchaseAllButton =
       kit::TextButton(dialog.contents, "TakeAllAvatars", kit::Key("Avatar_All"), {kStageX, -230},
                       [&shop] { shop.PurchaseAllCharacter(); },

@@ -71,10 +71,10 @@ void BuildStarterPack(const MapScene& scene) {
   constexpr float kPerksX = 222;
   const auto [pack, contents] = AddPackPopup<StarterPack>(scene, MapPanel::kStarterPack, "StarterPack", "Offer_StarterPack", {980, 540});
   kit::Animated(contents, "ui/sunburst", {kPictureX, 10}, 1.1f);
+  kit::Animated(contents, "ui/sparkles", {kPictureX, 20}, 1.5f);
   AddChef(contents, OfferSequence::kStarterAvatars[0], {kPictureX - 116, -92}, 1.1f);
   AddChef(contents, OfferSequence::kStarterAvatars[1], {kPictureX + 116, -92}, 1.1f);
   kit::Picture(contents, "shop/offers/hamper", {kPictureX, -62});
-  kit::Animated(contents, "ui/sparkles", {kPictureX, 20}, 1.5f);
   kit::Label(contents, kit::Key("Offer_TwoChefs"), {kPictureX, -196}, {340, 42}, kit::kHeading.Sized(29).Tinted(kit::kRose));
 
   AddPerks(pack, contents, PURCHASE_ID::STARTER_PACK, {2, {218, 86}, {kPerksX, 56}});
@@ -84,11 +84,11 @@ void BuildStarterPack(const MapScene& scene) {
 void BuildKovisPack(const MapScene& scene) {
   const auto [pack, contents] = AddPackPopup<KovisPack>(scene, MapPanel::kKovisPack, "KovisPack", "Offer_KovisPack", {820, 590});
   kit::Animated(contents, "ui/sunburst", {0, 70}, 0.95f);
+  kit::Animated(contents, "ui/sparkles", {0, 90}, 1.8f);
   kit::Picture(contents, "shop/stall/podium", {0, -42});
   for (int index = 0; const int avatar : OfferSequence::kKovisAvatars) {
     AddChef(contents, avatar, kit::InRow(index++, OfferSequence::kKovisAvatars.size(), 190, {0, -46}), 1.05f);
   }
-  kit::Animated(contents, "ui/sparkles", {0, 90}, 1.8f);
   kit::Label(contents, kit::Key("Offer_KovisOutfits"), {0, -122}, {720, 44});
   AddPerk(contents, {-156, -198}, {270, 76}, "shop/offers/no-ads", kit::Key("Offer_NoAds"), 22);
   kit::TextButton(contents, "TakeKovisPack", kit::Key("CLAIM"), {150, -198}, [&pack = pack] { pack.PurchaseKovisPack(); }, kClaimLook);
@@ -121,7 +121,7 @@ void BuildLimitedOffer(const MapScene& scene) {
 void BuildSaleButton(const MapScene& scene) {
   Node& layer = scene.Layer(MapLayer::kSideButtons);
   auto& sequence = layer.Add<OfferSequence>();
-  Node& button = layer.AddChild({}, {76, -166}, {124, 140}).SetAnchor(anchor::kTopLeft);
+  Node& button = layer.AddChild({}, {84, -176}, {136, 150}).SetAnchor(anchor::kTopLeft);
   kit::MakeButton(button, "SaleButton", [&sequence] { sequence.SaleClick(); });
   kit::Animated(button, "shop/sale", {0, 14});
   kit::Picture(button, "ui/controls/pill", {0, -50}, {120, 38});
