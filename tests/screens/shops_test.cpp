@@ -35,8 +35,8 @@ class OffersTest : public MapFixture {
 
 TEST_F(OffersTest, IgnoredOffersTakeTurns) {
   StartStarterOffer();
-  const std::pair<OfferSequence::Offer, double> stages[] = {{kStarter, 4},  {kNone, 1}, {kKovis, 8}, {kNone, 8},
-                                                            {kLimited, 48}, {kNone, 8}, {kKovis, 8}};
+  const std::pair<OfferSequence::Offer, double> stages[] = {
+      {kStarter, 4}, {kNone, 1}, {kKovis, 8}, {kNone, 8}, {kLimited, 48}, {kNone, 8}, {kKovis, 8}};
   for (const auto& [offer, hours] : stages) {
     PassHours(hours - 0.1);
     EXPECT_EQ(Running(), offer) << hours;
@@ -105,6 +105,7 @@ TEST_F(OffersTest, TheBalloonTurnsAtBothEdgesAndStaysInItsSky) {
 using IngameShopTest = LevelScreensFixture;
 
 TEST_F(IngameShopTest, ItsButtonsWaitForAPackToLandThenLeadBackToTheOffer) {
+  Signals().openKitchenShop.Connect([](ShopPage page) { UIManager::Instance()->OpenShopPanel(page); });
   AddCustomer({RECEIPE_ID::TEA});
   Play();
   GAME_DATA& records = Progress().Records();
