@@ -1,4 +1,5 @@
 #include "journeys/journey.h"
+#include "platform/files.h"
 
 namespace zorvas {
 namespace {
@@ -94,6 +95,58 @@ TEST_F(Map, LeavingALevelReturnsToItsListAndReplayingToItsStartPopup) {
   Do("tap StartButton; until GAMEPLAY; tap PauseButton; wait 1; tap HomeButton; wait 1; tap LeaveYes");
   Do("until LEVEL_SCREEN; wait 0.5");
   EXPECT_TRUE(CanTap("Level41"));
+}
+
+TEST_F(Map, OnePressBuysAnAreaOnceAndItsListIsInEnglish) {
+  constexpr int kCoins = 15000;
+  StartOnMap({.xpLevel = 20, .coins = kCoins});
+  Do("tap SettingsButton; wait 0.5; tap LanguageButton; wait 0.5; tap LanguageFrench; tap LanguageUse; wait "
+     "0.5");
+  Do("tap Area1; wait 0.5; tap DownloadYes");
+  for (int tenths = 0; tenths < 600 && !CanTap("PurchaseButton"); ++tenths) Do("wait 0.1");
+  const Json buy = RectOf("PurchaseButton");
+  TapMiddleOf(buy);
+  TapMiddleOf(buy);
+  Do("until LEVEL_SCREEN; wait 0.5");
+  const int price = std::stoi(ReadJson("settings.json")["UnlockAreaPurchaseCost1"].get<std::string>());
+  EXPECT_EQ(State()["coins"], kCoins - price);
+  EXPECT_EQ(State()["language"], "English");
+  Do("back; wait 0.5");
+  EXPECT_EQ(State()["language"], "French");
+  Do("tap Area1; wait 0.5");
+  EXPECT_TRUE(CanTap("Level1"));
+}
+
+TEST_F(Map, ADamagedKitchenReturnsToTheMapWithTheSupplyAndIsOfferedAgain) {
+  SavePlayer({.xpLevel = 20, .supplies = 3});
+  Patch("settings.json", {{"IsPurchasedArea1", "True"}});
+  Start();
+  ReachMap();
+  Do("tap Area1; wait 0.5; tap DownloadYes; until LEVEL_SCREEN; wait 0.5; tap Level1; wait 0.5");
+  ASSERT_TRUE(platform::ReplaceFile(DataFile("AssetBundles/KoviCafe/resort2scene"), "damaged"));
+
+  Do("tap StartButton; until MAP_SCREEN; wait 2");
+  EXPECT_EQ(State()["supplies"], 3);
+  EXPECT_TRUE(Shows("Server under maintenance"));
+  Do("back; wait 0.5");
+  EXPECT_TRUE(Shows("0 %"));
+  Do("tap Area1; wait 0.5");
+  EXPECT_TRUE(CanTap("DownloadYes"));
+}
+
+TEST_F(Map, EveryTextFitsInEveryLanguage) {
+  StartOffline({.chawlLevelsWon = 59});
+  for (const std::string language :
+       {"Hindi", "Germany", "Spanish", "French", "Bhasha", "Russian", "Portuguese"}) {
+    Do("tap SettingsButton; wait 0.5; tap LanguageButton; wait 0.5; tap Language" + language);
+    for (const std::string step :
+         {"tap LanguageUse; wait 0.3; tap LanguageButton", "tap LanguageClose", "tap Area1", "tap UnlockOk",
+          "back", "back", "tap Area0", "tap Level60", "back", "back"}) {
+      const Json texts = Do(step + "; wait 0.6; texts")["texts"];
+      for (const Json& text : texts)
+        EXPECT_EQ(text["fits"], true) << language << ", " << step << ": " << text;
+    }
+  }
 }
 
 }  // namespace

@@ -20,9 +20,7 @@ T& AddAreaPopup(const MapScene& scene, MapPanel id, const kit::DialogParts& dial
              kit::kHeading.Tinted(kit::kRose));
   for (int area = kCanteenArea; area < kAreaCount; ++area) {
     Node& pictures = dialog.contents.AddChild("area");
-    Node& poster = kit::Picture(pictures, fmt::format("map/posters/sky-{}", area), kPosterAt).GetNode();
-    kit::Animated(poster, RestaurantRig(area), {0, 22}, 1.1f);
-    kit::Animated(poster, "ui/sparkles", {0, 40}, 1.2f);
+    kit::Animated(AddPoster(pictures, area, kPosterAt), "ui/sparkles", {0, 40}, 1.2f);
     kit::Picture(pictures, fmt::format("map/posters/dishes-{}", area), {kColumnX, 54});
     popup.bg[area - 1] = pictures;
   }

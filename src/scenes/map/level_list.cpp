@@ -27,14 +27,9 @@ SubLevelData& AddLevelButton(Node& cell, int level, GameManager& manager) {
   return button;
 }
 
-void AddPoster(Node& panel, int area) {
-  Node& poster = kit::Picture(panel, fmt::format("map/posters/sky-{}", area), kPosterAt).GetNode();
-  kit::Animated(poster, RestaurantRig(area), {0, 22}, 1.1f);
-}
-
 SubLevels AddAreaList(Node& contents, int area, GameManager& manager) {
   Node& panel = contents.AddChild("levels").SetActive(false);
-  AddPoster(panel, area);
+  AddPoster(panel, area, kPosterAt);
   kit::List list(panel, "LevelGrid", kGridAt, kGridSize - Vec2{0, 6}, {.cell = kCell, .lanes = kColumns});
   SubLevels levels{panel, list.View()};
   for (int level = 0; level < LevelDesigner::Instance().LevelCount(area); ++level) {

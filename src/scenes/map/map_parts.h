@@ -14,7 +14,7 @@ void BuildAreaPopups(const MapScene& scene);
 void BuildQuitPopup(const MapScene& scene);
 void BuildMapHelp(const MapScene& scene);
 
-// The rig of an area's restaurant; past the last area, that of the building site.
-const char* RestaurantRig(int area);
+// An area's restaurant on a card, 320 by 342.
+Node& AddPoster(Node& parent, int area, Vec2 at);
 
 }  // namespace zorvas

@@ -7,6 +7,8 @@
 namespace zorvas {
 namespace {
 
+// By area, and then the building site.
+constexpr const char* kSiteRigs[] = {"map/chawl", "map/canteen", "map/cafe", "map/coming-soon"};
 constexpr Vec2 kSiteSize{260, 290};
 // The tap area reaches down over the name plate.
 constexpr Vec2 kSiteDrop{0, 34};
@@ -35,7 +37,7 @@ Node& AddLock(Node& site, int area) {
 
 MapScreen::Site AddRestaurant(Node& button, int area) {
   MapScreen::Site site;
-  site.restaurant = kit::Animated(button, RestaurantRig(area), kSiteDrop);
+  site.restaurant = kit::Animated(button, kSiteRigs[area], kSiteDrop);
   AddPlate(button, area,
            area == kChawlArea ? kit::Key("CHAWL") : kit::Verbatim(StringConstant::getAreaTittle(area)));
   site.lockMark = AddLock(button, area);
@@ -54,9 +56,10 @@ MapScreen::Site AddRestaurant(Node& button, int area) {
 
 }  // namespace
 
-const char* RestaurantRig(int area) {
-  constexpr const char* kRigs[] = {"map/chawl", "map/canteen", "map/cafe", "map/coming-soon"};
-  return kRigs[std::min(area, kAreaCount)];
+Node& AddPoster(Node& parent, int area, Vec2 at) {
+  Node& poster = kit::Picture(parent, fmt::format("map/posters/sky-{}", area), at).GetNode();
+  kit::Animated(poster.AddChild("inside", {}, {317, 339}).SetClipping(true), kSiteRigs[area], {0, 22}, 1.1f);
+  return poster;
 }
 
 void BuildTown(const MapScene& scene) {
@@ -65,7 +68,7 @@ void BuildTown(const MapScene& scene) {
     scene.screen.sites[area] = AddRestaurant(AddSiteButton(scene, town, area), area);
   }
   Node& buildingSite = AddSiteButton(scene, town, kAreaCount);
-  kit::Animated(buildingSite, RestaurantRig(kAreaCount), kSiteDrop);
+  kit::Animated(buildingSite, kSiteRigs[kAreaCount], kSiteDrop);
   AddPlate(buildingSite, kAreaCount, kit::Key("Coming_Soon"));
 }
 

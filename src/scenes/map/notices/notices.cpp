@@ -18,20 +18,16 @@ Node& AddOtherGames(Node& parent, Vec2 at) {
   Node& strip = kit::Inset(parent, at, {500, 156});
   kit::Label(strip, kit::Key("Notice_OtherGames"), {0, 56}, {470, 30}, kit::kCaption);
   for (int game = 0; game < kOtherGames; ++game) {
-    kit::IconButton(strip, fmt::format("OtherGame{}", game), fmt::format("promo/games/icon-{}", game),
-                    kit::InRow(game, kOtherGames, 116, {0, -16}), [game] { OpenOtherGamePage(game); }, 104);
+    kit::IconButton(
+        strip, fmt::format("OtherGame{}", game), fmt::format("promo/games/icon-{}", game),
+        kit::InRow(game, kOtherGames, 116, {0, -16}), [game] { OpenOtherGamePage(game); }, 104);
   }
   return strip;
 }
 
-Node& AddPoster(Node& parent, int area, Vec2 at) {
-  Node& poster = kit::Picture(parent, fmt::format("map/posters/sky-{}", area), at).GetNode();
-  kit::Animated(poster, RestaurantRig(area), {0, 10}, 1.1f);
-  return poster;
-}
-
 void BuildAlert(const MapScene& scene) {
-  const auto dialog = kit::Dialog(scene.Layer(MapLayer::kNotices), "Notice", {.size = {640, 480}, .title = ""});
+  const auto dialog =
+      kit::Dialog(scene.Layer(MapLayer::kNotices), "Notice", {.size = {640, 480}, .title = ""});
   auto& alert = dialog.root.Add<AlertMenu>();
   alert.Tittle = dialog.title;
   alert.Message = kit::Label(dialog.contents, {}, {0, 122}, {540, 104}, kit::kBody.Sized(28));
@@ -39,7 +35,9 @@ void BuildAlert(const MapScene& scene) {
   alert.picture = dialog.contents.AddChild("picture", {0, -18});
   kit::Animated(*alert.picture, "ui/sunburst", {}, 0.5f);
   kit::Animated(*alert.picture, "shop/megaphone", {-10, 0}, 1.2f);
-  alert.Ok = kit::TextButton(dialog.contents, "NoticeOk", {}, {0, -158}, [&alert] { alert.OkPressed(); }, kMainButton).label;
+  alert.Ok = kit::TextButton(
+                 dialog.contents, "NoticeOk", {}, {0, -158}, [&alert] { alert.OkPressed(); }, kMainButton)
+                 .label;
   scene.manager.Register(MapPanel::kAlert, dialog.popup, {.shown = [&alert](const PanelRequest& request) {
                            alert.setMessage(request.message, request.font, request.showAd);
                          }});
@@ -54,26 +52,33 @@ void BuildComingSoon(const MapScene& scene) {
 
   Node& poster = AddPoster(dialog.contents, kCafeArea, {-268, 52});
   kit::Animated(poster, "map/padlock", {0, -118});
-  popup.CommingSoonText = kit::Label(dialog.contents, kit::Verbatim(), {-268, -188}, {320, 100}, kit::kHeading.Sized(28).Tinted(kit::kTeal));
+  popup.CommingSoonText = kit::Label(dialog.contents, kit::Verbatim(), {-268, -188}, {320, 100},
+                                     kit::kHeading.Sized(28).Tinted(kit::kTeal));
 
   Node& dishes = kit::Inset(dialog.contents, {kColumnX, 152}, {500, 150});
-  kit::Label(dishes, kit::Verbatim(StringConstant::New_Dishes), {0, 48}, {440, 40}, kit::kHeading.Sized(29).Tinted(kit::kRose));
+  kit::Label(dishes, kit::Verbatim(StringConstant::New_Dishes), {0, 48}, {440, 40},
+             kit::kHeading.Sized(29).Tinted(kit::kRose));
   kit::Picture(dishes, fmt::format("map/posters/dishes-{}", kCafeArea), {-52, -22});
   kit::Picture(dishes, "shop/notices/cloche", {186, -22}, {104, 72});
 
-  kit::Label(dialog.contents, kit::Verbatim("Unlock At Xp Level"), {kColumnX - 44, 32}, {320, 40}, kit::kBody.Sized(28));
+  kit::Label(dialog.contents, kit::Verbatim("Unlock At Xp Level"), {kColumnX - 44, 32}, {320, 40},
+             kit::kBody.Sized(28));
   Node& badge = kit::Icon(dialog.contents, "xp", {kColumnX + 156, 34}, 84).GetNode();
   popup.UnlockValueText = kit::Number(badge, {0, -2}, 50, kit::kTitle.Sized(30));
 
   AddOtherGames(dialog.contents, {kColumnX, -92});
-  kit::TextButton(dialog.contents, "ComingSoonOk", kit::Key("Ok"), {kColumnX, -218}, [&popup] { popup.OnOkPressed(); }, kMainButton);
-  scene.manager.Register(MapPanel::kComingSoon, dialog.popup,
-                         {.shown = [&popup](const PanelRequest& request) { popup.SetAreaIndex(request.number); }});
+  kit::TextButton(
+      dialog.contents, "ComingSoonOk", kit::Key("Ok"), {kColumnX, -218}, [&popup] { popup.OnOkPressed(); },
+      kMainButton);
+  scene.manager.Register(
+      MapPanel::kComingSoon, dialog.popup,
+      {.shown = [&popup](const PanelRequest& request) { popup.SetAreaIndex(request.number); }});
 }
 
 void BuildDownloadPrompt(const MapScene& scene) {
   constexpr float kColumnX = 176;
-  const auto dialog = kit::Dialog(scene.Layer(MapLayer::kPopups), "Download", {.size = {880, 470}, .title = kit::Verbatim()});
+  const auto dialog =
+      kit::Dialog(scene.Layer(MapLayer::kPopups), "Download", {.size = {880, 470}, .title = kit::Verbatim()});
   auto& prompt = dialog.root.Add<DownloadMenu>();
   prompt.Tittle = dialog.title;
   for (int area = kCanteenArea; area < kAreaCount; ++area) {
@@ -82,21 +87,26 @@ void BuildDownloadPrompt(const MapScene& scene) {
   kit::Picture(dialog.contents, "ui/shapes/glow", {kColumnX, 100}, {220, 220}).color = Color::Hex(0x8fd3f7);
   kit::Animated(dialog.contents, "shop/download", {kColumnX, 116}, 1.1f);
   kit::Label(dialog.contents, kit::Verbatim(StringConstant::Download_Message), {kColumnX, -36}, {430, 104});
-  kit::TextButton(dialog.contents, "DownloadNo", kit::Verbatim(StringConstant::Not_Now), {kColumnX - 126, -148},
-                  [&prompt] { prompt.OnNoPressed(); }, {.tone = kit::Tone::kRose, .size = {184, 76}});
-  kit::TextButton(dialog.contents, "DownloadYes", kit::Verbatim(StringConstant::Download), {kColumnX + 98, -148},
-                  [&prompt] { prompt.OnYesPressed(); }, {.size = {240, 76}, .icon = "download"});
-  scene.manager.Register(MapPanel::kDownload, dialog.popup,
-                         {.shown = [&prompt](const PanelRequest& request) { prompt.SetAreaIndex(request.number); }});
+  kit::TextButton(dialog.contents, "DownloadNo", kit::Verbatim(StringConstant::Not_Now),
+                  {kColumnX - 126, -148}, [&prompt] { prompt.OnNoPressed(); },
+                  {.tone = kit::Tone::kRose, .size = {184, 76}});
+  kit::TextButton(dialog.contents, "DownloadYes", kit::Verbatim(StringConstant::Download),
+                  {kColumnX + 98, -148}, [&prompt] { prompt.OnYesPressed(); },
+                  {.size = {240, 76}, .icon = "download"});
+  scene.manager.Register(MapPanel::kDownload, dialog.popup, {.shown = [&prompt](const PanelRequest& request) {
+                           prompt.SetAreaIndex(request.number);
+                         }});
 }
 
 void BuildForceUpdate(const MapScene& scene) {
-  const auto dialog = kit::Dialog(scene.Layer(MapLayer::kNotices), "ForceUpdate", {.size = {640, 520}, .title = kit::Verbatim("Notice")});
+  const auto dialog = kit::Dialog(scene.Layer(MapLayer::kNotices), "ForceUpdate",
+                                  {.size = {640, 520}, .title = kit::Verbatim("Notice")});
   auto& menu = dialog.root.Add<ForceUpdateMenu>();
   kit::Animated(dialog.contents, "shop/update", {0, 100});
   kit::Label(dialog.contents, kit::Verbatim(StringConstant::Update_Message), {0, -72}, {520, 90});
-  kit::TextButton(dialog.contents, "UpdateButton", kit::Verbatim(StringConstant::Update), {0, -176},
-                  [&menu] { menu.UpdatePressed(); }, kMainButton);
+  kit::TextButton(
+      dialog.contents, "UpdateButton", kit::Verbatim(StringConstant::Update), {0, -176},
+      [&menu] { menu.UpdatePressed(); }, kMainButton);
   scene.manager.Register(MapPanel::kForceUpdate, dialog.popup);
 }
 
