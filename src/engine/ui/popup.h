@@ -7,7 +7,7 @@ namespace zorvas {
 
 // Shows and hides one panel. It sits on the panel's root, which is inactive while the panel is closed.
 //
-//   if (co_await quit_->Close()) QuitPopOpen = false;
+//   const bool closed = co_await quit_->Close();  // never inside an `if`, which GCC 12 miscompiles
 //
 // The latest call wins: an open or close that a later one overtakes does nothing more and answers false. Both
 // run in real time, so a panel also moves while the game is paused.

@@ -109,7 +109,8 @@ void UIManager::OpenShopPanel(ShopPage shopNumber) {
 }
 
 Routine UIManager::OpenShop(ShopPage shopNumber) {
-  if (co_await AllPanel[kShop]->Open(kShopScale)) shopOpened(shopNumber);
+  const bool opened = co_await AllPanel[kShop]->Open(kShopScale);
+  if (opened) shopOpened(shopNumber);
 }
 
 void UIManager::CloseShopPanel() {
@@ -120,7 +121,8 @@ void UIManager::CloseShopPanel() {
 
 Routine UIManager::CloseShop() {
   shopClosing();
-  if (co_await AllPanel[kShop]->Close()) ShopPopOpen = false;
+  const bool closed = co_await AllPanel[kShop]->Close();
+  if (closed) ShopPopOpen = false;
 }
 
 void UIManager::OnBackPressed() {
@@ -179,7 +181,8 @@ Routine UIManager::DimSoon() {
 
 Routine UIManager::Dismiss(Panel panel) {
   pendingStep_.Stop();
-  if (!co_await AllPanel[panel]->Close()) co_return;
+  const bool closed = co_await AllPanel[panel]->Close();
+  if (!closed) co_return;
   // Another panel may have opened meanwhile.
   const auto shown = [](const Handle<Popup>& other) { return other && other->IsShown(); };
   if (std::ranges::none_of(AllPanel, shown)) HudCanvasBlackLayer->SetActive(false);

@@ -1,5 +1,8 @@
 #include "menus/offers/timed_flag.h"
 
+#include "model/tarvo_constant.h"
+#include "model/text/localization_manager.h"
+
 namespace zorvas {
 namespace {
 
@@ -17,7 +20,12 @@ bool TimedFlag::HasRunOut() const {
   return IsSet() && Timers().isRewardAvaiable(countdown);
 }
 
-std::string TimedFlag::TimeLeft() const { return Timers().getCurrentTimeText(countdown); }
+std::string TimedFlag::TimeLeft() const {
+  // The countdown's own word for days is English.
+  const int64_t days = Timers().getRemainingTime(countdown) / TarvoConstant::MILLIES_IN_DAY;
+  if (IsInProgress() && days > 0) return Tr(days == 1 ? "Offer_OneDay" : "Offer_Days", days);
+  return Timers().getCurrentTimeText(countdown);
+}
 
 void TimedFlag::Start() const {
   Constant::StoreOfferFlag(*flag, true);
