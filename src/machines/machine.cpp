@@ -18,7 +18,7 @@ void Machine::Init(bool isLocked, int upgradeLevel) {
 }
 
 void Machine::StartWorking(Chef& chef) {
-  DecrementTick();
+  DisableTick();
   Trade(chef);
 }
 
@@ -31,10 +31,14 @@ void Machine::OnTap() {
   if (Constant::CurrentState() != Constant::GAMEPLAY || isLocked_ || !TakesTaps()) return;
   HelpGenerator* lessons = HelpGenerator::Instance();
   if (lessons && lessons->IsInValidMachinePress(machineType_, machineId_)) return;
-  PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  MachineClickSound();
   ShowTap();
   Chef::Instance()->AddTarget(*this);
 }
+
+void Machine::MachineClickSound() { PlaySound(SoundId::BUTTON_PRESS_SOUND); }
+
+void Machine::DishReadySound() { PlaySound(SoundId::DISH_READY_SOUND); }
 
 void Machine::ShowTap() {
   if (AtRest()) PunchScale(machineAnimator->GetNode(), kPunch, kPunchSeconds);

@@ -54,6 +54,9 @@ class Machine : public ChefTarget {
   static constexpr Vec2 kPunch{0.2f, 0.2f};
   static constexpr float kPunchSeconds = 0.3f;
 
+  static void MachineClickSound();
+  static void DishReadySound();
+
   // The machine's own part of a visit.
   virtual void Trade(Chef& chef) = 0;
   // Asked before the lesson is, so that a dropped tap never moves a lesson on.

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "kitchen/chef/recipe_handler.h"
+#include "model/design/power_up_manager.h"
 #include "model/save/saved_fields.h"
 #include "screens/kitchen_fixture.h"
 
@@ -15,7 +16,7 @@ class Spot : public ChefTarget {
 
   void StartWorking(Chef&) override {
     diary_ += kind_;
-    DecrementTick();
+    DisableTick();
   }
   bool IsAtSamePosition(const ChefTarget& other) const override {
     return static_cast<const Spot&>(other).kind_ == kind_;
@@ -90,6 +91,20 @@ TEST_F(ChefTest, TheOlderDishKeepsItsPriorityWhenSheTurns) {
   chef.ResetLeftHandValues();
   Step();
   EXPECT_EQ(std::pair(chef.leftHandPriority, chef.rightHandPriority), std::pair(0, 1));
+}
+
+TEST_F(ChefTest, ThePowerUpQuickensHerEverywhereButInTheChawl) {
+  PowerUpManager::Instance().EnablePowerUp(POWERUP_ID::SPEED_UP_CHEF);
+  for (const auto& [area, drink, bonus] :
+       {std::tuple(kChawlArea, TEA, 0), std::tuple(kCanteenArea, JUICE, 5)}) {
+    level_.currentCustomers[0].recipeList = {drink};
+    Play(area);
+    const Vec2 start = TheChef().GetNode().Position();
+    TheChef().AddTarget(AddSpot('a', 2000));
+    Step();
+    EXPECT_NEAR(Distance(TheChef().GetNode().Position(), start) / Time::kStep / kWorldUnit,
+                LevelDesigner::Instance().ChefWalkSpeed + bonus, 0.01);
+  }
 }
 
 TEST_F(ChefTest, AHeldDishShowsItsQualityAndUpgrades) {

@@ -1,6 +1,8 @@
 #include "kitchen/lessons/help_generator.h"
+#include "kitchen/screens/ui_manager.h"
 #include "machines/cookers/burners.h"
 #include "model/design/power_up_manager.h"
+#include "model/sound/sound_manager.h"
 #include "screens/machine_fixture.h"
 
 namespace zorvas {
@@ -216,6 +218,34 @@ TEST_F(Cookers, InstantCookSkipsTheWaitOfAllButTheBhajiPot) {
     EXPECT_GT(Ready(machine), 0) << NameOf(machine);
   }
   EXPECT_EQ(Ready(At::R3_PAV_BHAJI_MACHINE), 0);
+}
+
+TEST_F(Cookers, InstantCookServesTheWholeCanteenAndNothingInTheChawl) {
+  PowerUpManager::Instance().EnablePowerUp(POWERUP_ID::INSTANT_COOK);
+  const auto readyAtOnce = [&](int area, std::vector<At> visits, std::vector<At> machines) {
+    Open(area);
+    for (const At visit : visits) Use(visit);
+    Wait(0.5f);
+    return std::ranges::count_if(machines, Ready);
+  };
+  EXPECT_EQ(readyAtOnce(kCanteenArea, {At::DOSA_TAVA_INGREDIENT_SLOT1, At::JALEBI_MAKER},
+                        {At::DOSA_TAVA_1, At::JALEBI_MAKER, At::BURGER_GRILL, At::JUICER}),
+            4);
+  EXPECT_EQ(readyAtOnce(kChawlArea, {At::STOVE_INGREDIENT_SLOT1, At::GRILLER},
+                        {At::STOVE1, At::GRILLER, At::PASTA_MAKER, At::OVEN, At::KETALI}),
+            0);
+}
+
+TEST_F(Cookers, AVisitThatOutlastsTheLevelLeavesNothingSizzling) {
+  const auto sizzles = [] {
+    return SoundManager::Instance().IsPlaying(SoundId::STOVE_AND_SAUCE_COOKING_SOUND);
+  };
+  Open();
+  ASSERT_TRUE(sizzles());
+  The(At::STOVE_INGREDIENT_SLOT1).OnTap();
+  UIManager::Instance()->OnGameOver(false);
+  WaitUntil([] { return Cooking(At::STOVE1); });
+  EXPECT_FALSE(sizzles());
 }
 
 }  // namespace

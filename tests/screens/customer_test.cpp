@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "model/design/power_up_manager.h"
 #include "model/design/receipe_deseigner.h"
 #include "model/design/upgrade_deseigner.h"
 #include "screens/kitchen_fixture.h"
@@ -106,6 +107,16 @@ TEST_F(CustomerTest, PaysForHalfAnOrderWhenPatienceRunsOut) {
   Serve(Welcome({OMLET, TEA}), {OMLET});
   AwaitEmptyKitchen();
   EXPECT_EQ(Constant::CurrentLevelCoin, PriceWithTip(OMLET));
+}
+
+TEST_F(CustomerTest, ThePowerUpDoublesThePriceButNotTheTip) {
+  PowerUpManager::Instance().EnablePowerUp(POWERUP_ID::DISH_TIPS);
+  level_.VipTip = 250;
+  AddCustomer({OMLET}, 0, /*vip=*/true);
+  Play();
+  Serve(AwaitOrder(), {OMLET});
+  AwaitEmptyKitchen();
+  EXPECT_EQ(Constant::CurrentLevelCoin, Price(OMLET) + PriceWithTip(OMLET, 250));
 }
 
 TEST_F(CustomerTest, AVipTipsOnlyIfHappyOnceTheDishHasGivenPatienceBack) {

@@ -1,3 +1,4 @@
+#include "engine/input.h"
 #include "kitchen/lessons/help_generator.h"
 #include "machines/builders/machine_deseigner.h"
 #include "machines/machine.h"
@@ -52,6 +53,33 @@ TEST_F(LessonRules, ALessonWhoseStationIsMissingGivesTheKitchenBack) {
   PlayOmeletteLesson({});
   Wait(60);
   EXPECT_FALSE(Lessons().isShowingHelp);
+}
+
+TEST_F(LessonRules, ThoseThatNoLevelStartsCanBeFollowedToo) {
+  using enum HELP_ID;
+  level_.currentMachines = AllOf<MACHINE_IDS>();
+  level_.currentIngredients = AllOf<INGREDIENTS_IDS>();
+  AddCustomer({});
+  for (const auto& [area, help, dish] : {
+           std::tuple(kCanteenArea, HELP_WATER_MELLON_PINE_APPLE_ID, RECEIPE_ID::WATER_MELLON_PINE_APPLE),
+           {kCanteenArea, HELP_KIVI_PINE_APPLE_ID, RECEIPE_ID::KIVI_PINE_APPLE},
+           {kCanteenArea, HELP_WATER_MELLON_KIVI_PINE_APPLE_ID, RECEIPE_ID::WATER_MELLON_KIVI_PINE_APPLE},
+           {kCafeArea, HELP_R3_DOUBLE_SAMOSA_SAUCE, RECEIPE_ID::R3_DOUBLE_SAMOSA_SAUCE},
+       }) {
+    level_.currentCustomers[0].recipeList = {dish};
+    LevelDesigner::Instance().loadArea(area);
+    Progress().SetUnlockedLevel(kLevelIndex + 1);
+    Play(area);
+    Lessons().CreateHelp(help);
+    const Customer& guest = AwaitOrder();
+    ASSERT_TRUE(Lessons().isShowingHelp);
+    WaitUntil([] {
+      if (const Node* ringed = Lessons().AskedTap())
+        World::Current().GetInput().PushTap(ringed->ScreenPosition());
+      return !Lessons().isShowingHelp;
+    });
+    EXPECT_TRUE(guest.IsWaitingToPay()) << NameOf(help);
+  }
 }
 
 TEST_F(LessonRules, NoneStartsWithTheTutorialsOffOrFromAnotherKitchen) {

@@ -144,6 +144,48 @@ TEST_F(LevelEndTest, OneMoreCustomerTakenAtOnceLeavesNoDimmerBehind) {
   EXPECT_FALSE(UIManager::Instance()->HudCanvasBlackLayer->Active());
 }
 
+TEST_F(LevelEndTest, EitherContinuationBringsACustomerWhoseBillEarnsTheStar) {
+  for (const auto& [timed, coins, stars] : {std::tuple(false, 99, 1), std::tuple(true, 299, 3)}) {
+    SCOPED_TRACE(timed);
+    if (timed) {
+      PlayTimed(coins);
+    } else {
+      AddCustomer({RECEIPE_ID::TEA});
+      Play();
+      Earn(coins);
+    }
+    AwaitOffer();
+    Tap("SoCloseUse");
+    Serve(AwaitOrder(), {RECEIPE_ID::TEA});
+    AwaitResult();
+    EXPECT_EQ(Result().StarValue, stars);
+  }
+}
+
+TEST_F(LevelEndTest, TheOfferGoesByTheCoinsThatLandedLast) {
+  for (const auto& [before, state] : {std::pair(150, SO_CLOSE_SCREEN), std::pair(250, RESULT_SCREEN)}) {
+    PlayTimed(before);
+    WaitUntil([] { return Director().getCurrentTime() < 0 && Director().ActiveCustomerCount() == 1; });
+    WaitUntil(
+        [] { return Director().Customers()[0]->GetNode().Position().x > Director().ExitPosition.x - 30; });
+    Constant::AddLevelCoins(50);
+    WaitUntil([] { return !IsPlaying(); });
+    EXPECT_EQ(State(), state);
+  }
+}
+
+TEST_F(LevelEndTest, AVideosCoinsArePaidOnceEvenIfTheGameQuitsUnderTheirPopUp) {
+  for (const float seconds : {0.5f, 3.f}) {
+    PlayTimed(0);
+    AwaitResult();
+    const double coins = Progress().COIN();
+    Result().PlayRewardEffect(200);
+    Wait(seconds);
+    Restart();
+    EXPECT_EQ(Progress().COIN(), coins + 200) << seconds;
+  }
+}
+
 TEST_F(LevelEndTest, OnlyWinningTheVeryLastLevelIsCelebrated) {
   Content::Current().Mount("cafe", FolderSource(ZORVAS_BUILD_DIR "/packages-src/cafe"));
   World::Current().RegisterScene("cafe", [](World& world) { BuildKitchenScene(world, kCafeArea); });

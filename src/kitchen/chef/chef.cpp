@@ -18,12 +18,12 @@ int Chef::LoadChefId() {
 }
 
 void Chef::OnCreate() {
-  for (const char* pose : {"happy", "sad"}) {
-    chefFrontAnimator->OnExit(pose, [this] { chefFrontAnimator->SetInteger("ChefState", state_); });
-  }
+  for (const char* pose : {"happy", "sad"}) chefFrontAnimator->OnExit(pose, [this] { ChefBehaviour(); });
 }
 
-void Chef::OnStart() {
+void Chef::ChefBehaviour() { chefFrontAnimator->SetInteger("ChefState", state_); }
+
+void Chef::ResetChef() {
   const LevelDesigner& levels = LevelDesigner::Instance();
   const PowerUpManager& powerUps = PowerUpManager::Instance();
   const int percent = UpgradeDeseigner::Instance().GetServiceSpeedPercentage();
@@ -43,15 +43,15 @@ void Chef::OnUpdate() {
 
 void Chef::AddTarget(ChefTarget& target) {
   if (Constant::CurrentState() != Constant::GAMEPLAY) return;
-  queue_.push_back({target, target.ChefStandPosition});
+  chefQueueObjectsList_.push_back({target, target.ChefStandPosition});
   target.ShowTick();
   if (!move_) SelectTarget();
 }
 
 void Chef::SelectTarget() {
   const Handle<ChefTarget> from = currentSelectedTarget_.QuedObject;
-  currentSelectedTarget_ = queue_.front();
-  queue_.pop_front();
+  currentSelectedTarget_ = chefQueueObjectsList_.front();
+  chefQueueObjectsList_.pop_front();
 
   const Handle<ChefTarget>& to = currentSelectedTarget_.QuedObject;
   if (!from || !to || !to->IsAtSamePosition(*from)) {
@@ -82,7 +82,7 @@ void Chef::PerformChefWorkAtTargetLocation() {
   state_ = IDOL;
   SetHeroAnim();
   move_ = false;
-  if (!queue_.empty()) SelectTarget();
+  if (!chefQueueObjectsList_.empty()) SelectTarget();
 }
 
 void Chef::setPrority() {

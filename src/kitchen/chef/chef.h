@@ -43,7 +43,7 @@ class Chef : public SceneSingleton<Chef> {
   void AddTarget(ChefTarget& target);
   bool IsWalking() const { return move_; }
   // The one being walked to included.
-  int PendingVisits() const { return static_cast<int>(queue_.size()) + move_; }
+  int PendingVisits() const { return static_cast<int>(chefQueueObjectsList_.size()) + move_; }
 
   // At least one hand is empty.
   bool IsChefFree() const { return leftHandObject.IsEmpty() || rightHandObject.IsEmpty(); }
@@ -59,10 +59,13 @@ class Chef : public SceneSingleton<Chef> {
 
  protected:
   void OnCreate() override;
-  void OnStart() override;
+  void OnStart() override { ResetChef(); }
   void OnUpdate() override;
 
  private:
+  void ResetChef();
+  // A pose's clip has ended: back to standing or walking.
+  void ChefBehaviour();
   void SelectTarget();
   void Face(Vec2 point);
   void FlipHand();
@@ -71,7 +74,7 @@ class Chef : public SceneSingleton<Chef> {
   void SetHeroAnim();
   void StrikePose(Pose pose);
 
-  std::deque<ChefQueueObject> queue_;
+  std::deque<ChefQueueObject> chefQueueObjectsList_;
   ChefQueueObject currentSelectedTarget_;
   Pose state_ = IDOL;
   float walkSpeed_ = 0;  // world units a second

@@ -9,7 +9,7 @@ void ChefTarget::ShowTick() {
   if (tickMark) PunchScale(tickMark->SetActive(true), {0.2f, 0.2f}, 0.3f);
 }
 
-Routine ChefTarget::DecrementTick() {
+Routine ChefTarget::DisableTick() {
   co_await EndOfFrame{};
   if (tickCount_ > 0 && --tickCount_ == 0 && tickMark) tickMark->SetActive(false);
 }

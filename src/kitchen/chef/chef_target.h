@@ -13,7 +13,7 @@ class ChefTarget : public Component {
   Vec2 ChefStandPosition;
   Handle<Node> tickMark;
 
-  // The chef has arrived. The target trades dishes with the two hands and calls DecrementTick.
+  // The chef has arrived. The target trades dishes with the two hands and calls DisableTick.
   virtual void StartWorking(Chef& chef) = 0;
   // The chef goes from `other` to this one without walking or turning.
   virtual bool IsAtSamePosition(const ChefTarget& other) const = 0;
@@ -23,7 +23,7 @@ class ChefTarget : public Component {
 
  protected:
   // Takes effect at the end of the frame.
-  Routine DecrementTick();
+  Routine DisableTick();
 
  private:
   int tickCount_ = 0;

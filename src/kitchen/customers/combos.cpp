@@ -21,7 +21,11 @@ void CustomerManager::CheckCombo(const Node& where) {
 
   const int coins = level.ComboValues[currentComboCount_ - kShortestCombo];
   Constant::AddLevelComboCoins(coins);
-  ComboObject(where).Init(currentComboCount_, coins);
+  CreateCombo(where, currentComboCount_, coins);
+}
+
+void CustomerManager::CreateCombo(const Node& where, int count, int coins) {
+  ComboObject(where).Init(count, coins);
 }
 
 void CustomerManager::RunComboTimer() {

@@ -42,8 +42,10 @@ std::pair<VerticalProgressBar::Type, Customer::Mood> TemperAt(float percent) {
 
 void Customer::OnCreate() {
   collider->onTap = [this] { OnTap(); };
-  customerAnimator->OnExit("delight", [this] { customerAnimator->SetInteger("CustomerMood", mood_); });
+  customerAnimator->OnExit("delight", [this] { CustomerMood(); });
 }
+
+void Customer::CustomerMood() { customerAnimator->SetInteger("CustomerMood", mood_); }
 
 void Customer::Init(CUSTOMER_IDS id, int positionId, float fixRewardTime,
                     std::vector<RECEIPE_ID> recipeList) {
@@ -113,7 +115,7 @@ void Customer::MoveDown() {
 
 void Customer::OrderFoodToChef() {
   leg_ = Leg::kNone;
-  subState_ = WAIT_FOR_ORDER;
+  customerSubState_ = WAIT_FOR_ORDER;
   collider->SetEnabled(true);
   progressBar->setCurrentWidth(currentWaitTime_, maxWaitTime_);
   orderIcon->SetRecipeList(recipeList_);
@@ -122,11 +124,11 @@ void Customer::OrderFoodToChef() {
 
 void Customer::WaitAtCounter() {
   const float elapsed = LessonStopsClocks() ? 0 : Time::Delta();
-  if (subState_ == WAIT_FOR_BILLING) {
+  if (customerSubState_ == WAIT_FOR_BILLING) {
     if (moneyCollected_) {
       MoveUp();
-    } else if (moneyCollectionTime_ > 0) {
-      moneyCollectionTime_ -= elapsed;
+    } else if (maxMoneyCollectionTime_ > 0) {
+      maxMoneyCollectionTime_ -= elapsed;
     } else {
       CollectMoney();
     }

@@ -43,9 +43,9 @@ class Customer : public ChefTarget {
   CUSTOMER_IDS Id() const { return id_; }
   int PositionId() const { return positionId_; }
   bool IsVip() const { return isVip_; }
-  bool IsWaitingForOrder() const { return leg_ == Leg::kNone && subState_ == WAIT_FOR_ORDER; }
+  bool IsWaitingForOrder() const { return leg_ == Leg::kNone && customerSubState_ == WAIT_FOR_ORDER; }
   bool IsWaitingToPay() const {
-    return leg_ == Leg::kNone && subState_ == WAIT_FOR_BILLING && !moneyCollected_;
+    return leg_ == Leg::kNone && customerSubState_ == WAIT_FOR_BILLING && !moneyCollected_;
   }
   bool IsLeaving() const { return leg_ > Leg::kNone; }
   // The dishes still to be served.
@@ -63,6 +63,8 @@ class Customer : public ChefTarget {
 
   // Coming, waiting and going (customer.cpp).
   void SetState(State state, Mood mood);
+  // The delight at a dish has ended: back to the present mood.
+  void CustomerMood();
   void FinishLeg();
   void MoveDown();
   void OrderFoodToChef();
@@ -91,13 +93,13 @@ class Customer : public ChefTarget {
   Vec2 destination_;
   float walkingHeight_ = 0;
   Mood mood_ = HAPPY;
-  SubState subState_ = None;
+  SubState customerSubState_ = None;
   Routine blink_;
 
   float fixRewardTime_ = 0;
   float currentWaitTime_ = 0;
   float maxWaitTime_ = 0;
-  float moneyCollectionTime_ = 5;  // left until the bill is paid without a tap
+  float maxMoneyCollectionTime_ = 5;  // left until the bill is paid without a tap
 
   int orderReceivedCount_ = 0;
   int moneyEarned_ = 0;

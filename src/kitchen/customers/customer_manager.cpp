@@ -103,7 +103,8 @@ void CustomerManager::RunClock() {
 void CustomerManager::EndLevelIfOver() {
   if (AlowCustomerGeneration()) return;
   HudMenu::Instance()->ShowClosedBaner(isTimeBaseLevel_);
-  if (!customers_.empty()) return;
+  // The stars decide about the offer, and they follow a counter that may still lag behind the last payment.
+  if (!customers_.empty() || HudMenu::Instance()->IsCounting()) return;
   if (CheckSoCloseCondition()) {
     UIManager::Instance()->OnSoCloseOpen();
   } else {

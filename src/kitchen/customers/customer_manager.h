@@ -51,6 +51,8 @@ class CustomerManager : public SceneSingleton<CustomerManager> {
 
   Vec2 GetCustomerStandPosition(int slot) const { return StandAt(slot).customer; }
   Vec2 GetChefStandPosition(int slot) const { return StandAt(slot).chef; }
+  bool IsVacantStandPositionId(int slot) const { return isVacant_.at(slot); }
+  void SetCutomerToStandPosition(int slot) { isVacant_.at(slot) = false; }
   void RemoveCutomerFromStandPosition(int slot) { isVacant_.at(slot) = true; }
 
   // The two ways to go on after a near miss.
@@ -89,6 +91,8 @@ class CustomerManager : public SceneSingleton<CustomerManager> {
   void DrawBatchSize();
   void DrawLongDelay();
 
+  // combos.cpp
+  void CreateCombo(const Node& where, int count, int coins);
   void RunComboTimer();
 
   // Still to come.

@@ -21,7 +21,7 @@ void Customer::OnTap() {
   if (Constant::CurrentState() != Constant::GAMEPLAY) return;
   if (HelpGenerator::Instance() && HelpGenerator::Instance()->IsInValidCustomerPress()) return;
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  if (subState_ == WAIT_FOR_BILLING) {
+  if (customerSubState_ == WAIT_FOR_BILLING) {
     CollectMoney();
   } else {
     Chef::Instance()->AddTarget(*this);
@@ -39,13 +39,13 @@ Routine Customer::Blink() {
 }
 
 void Customer::StartWorking(Chef& chef) {
-  if (subState_ == None) return;
-  if (subState_ == WAIT_FOR_BILLING) {
+  if (customerSubState_ == None) return;
+  if (customerSubState_ == WAIT_FOR_BILLING) {
     CollectMoney();
   } else {
     DeliverFood(chef);
   }
-  DecrementTick();
+  DisableTick();
 }
 
 void Customer::DeliverFood(Chef& chef) {
@@ -101,7 +101,7 @@ void Customer::AddToBill(RECEIPE_ID dish) {
 }
 
 void Customer::SetBillingState() {
-  subState_ = WAIT_FOR_BILLING;
+  customerSubState_ = WAIT_FOR_BILLING;
   billingIconAnimator->SetInteger("BillingState", 1);
 }
 

@@ -39,7 +39,7 @@ bool CustomerManager::AllowSpawn() const {
 void CustomerManager::SpawnAtRandomStand() {
   std::vector<int> vacant;
   for (int slot = 0; slot < maxSlotOpen_; ++slot) {
-    if (isVacant_[slot]) vacant.push_back(slot);
+    if (IsVacantStandPositionId(slot)) vacant.push_back(slot);
   }
   if (vacant.empty() || (customerData_.empty() && vipCustomerData_.empty())) return;
   SpawnCustomerAtPosition(vacant[AnyIndexOf(vacant)],
@@ -50,7 +50,7 @@ void CustomerManager::SpawnAtOwnStand() {
   const std::vector<CUSTOMER_DATA>& rows = customerData_.empty() ? vipCustomerData_ : customerData_;
   for (int row = 0; row < std::ssize(rows); ++row) {
     const int slot = ToInt(rows[row].locId);
-    if (isVacant_[slot]) return SpawnCustomerAtPosition(slot, row);
+    if (IsVacantStandPositionId(slot)) return SpawnCustomerAtPosition(slot, row);
   }
 }
 
@@ -64,7 +64,7 @@ void CustomerManager::SpawnCustomerAtPosition(int slot, int row) {
 
   const CUSTOMER_IDS type = Level().AllowRandomCustomerId ? DrawLook() : guest.id;
   Customer& customer = CustomerTemplate(type);
-  isVacant_[slot] = false;
+  SetCutomerToStandPosition(slot);
   customer.Init(type, slot, guest.fixRewardTime, guest.recipeList);
   customer.SetIsVip(vip);
 

@@ -3,6 +3,7 @@
 #include "engine/animation/tween.h"
 #include "engine/node.h"
 #include "engine/ui/text.h"
+#include "engine/world.h"
 #include "kitchen/screens/result_screen.h"
 #include "model/text/string_constant.h"
 
@@ -35,9 +36,12 @@ Routine ComboScript::InitAtResult(int ComboValue, int ComboCoinValue) {
 }
 
 Routine ComboScript::InitAtResultVideoCoin(int ComboCoinValue) {
+  const auto pay = [ComboCoinValue] { ResultScreen::Instance()->AddReward(ComboCoinValue); };
+  // The video has been watched, so quitting under the pop-up must not cost its coins.
+  World::Current().sceneClosing.Connect(*this, pay);
   co_await PopIn(StringConstant::Reward, ComboCoinValue);
   co_await PopOut();
-  ResultScreen::Instance()->AddReward(ComboCoinValue);
+  pay();
   GetNode().Destroy();
 }
 

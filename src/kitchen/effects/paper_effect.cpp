@@ -8,20 +8,22 @@ namespace {
 constexpr const char* kParameter = "PaperEffectId";
 constexpr Seconds kGap{0.3f};
 
+// A burst that has ended goes back to idle, so that it can be started again.
+void PaperEffectOver(Animator& burst) { burst.SetInteger(kParameter, PaperEffect::kIdle); }
+
 }  // namespace
 
-// A burst that has ended goes back to idle, so that it can be started again.
 void PaperEffect::OnCreate() {
   for (const Handle<Animator>& burst : {middlePaperEffect, leftPaperEffect, rightPaperEffect}) {
     for (const char* clip : {"shower", "fountain"}) {
-      burst->OnExit(clip, [burst] { burst->SetInteger(kParameter, kIdle); });
+      burst->OnExit(clip, [burst] { PaperEffectOver(*burst); });
     }
   }
 }
 
 void PaperEffect::OnDisable() {
   for (const Handle<Animator>& burst : {middlePaperEffect, leftPaperEffect, rightPaperEffect}) {
-    if (burst) burst->SetInteger(kParameter, kIdle);
+    if (burst) PaperEffectOver(*burst);
   }
 }
 

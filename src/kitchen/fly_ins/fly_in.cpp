@@ -7,27 +7,27 @@
 namespace zorvas {
 
 bool FlyIn::hasOtherEffects(EFFECT_TYPE type) const {
-  return std::ranges::count(effectList, type, [](const Flight& flight) { return flight.details.type; }) > 1;
+  return std::ranges::count(effectList_, type, [](const Flight& flight) { return flight.details.type; }) > 1;
 }
 
 void FlyIn::OnCreate() {
   World::Current().sceneClosing.Connect(*this, [this] {
-    while (!effectList.empty()) LandAt(0);
+    while (!effectList_.empty()) LandAt(0);
   });
 }
 
 void FlyIn::Launch(const Node& source, const Node& target, const std::string& amount, EffectDetails details) {
   const Vec2 start = GetNode().PositionOf(source);
   Node& icon = HudEffectObj(GetNode(), details.type, "+" + amount).SetPosition(start);
-  effectList.push_back(
+  effectList_.push_back(
       {details, dynamic_cast<Object*>(details.listener), icon, start, GetNode().PositionOf(target)});
 }
 
 void FlyIn::OnUpdate() {
   if (Time::Delta() == 0) return;
   // By index, since a listener may launch another flight.
-  for (std::size_t i = 0; i < effectList.size();) {
-    if (Step(effectList[i])) {
+  for (std::size_t i = 0; i < effectList_.size();) {
+    if (Step(effectList_[i])) {
       LandAt(i);
     } else {
       ++i;
@@ -48,11 +48,11 @@ bool FlyIn::Step(Flight& flight) const {
 }
 
 void FlyIn::LandAt(std::size_t index) {
-  const Flight flight = effectList[index];
+  const Flight flight = effectList_[index];
   OnArrival(flight.details);
   // Still listed while the listener runs, so that hasOtherEffects means "besides this one".
   if (flight.listenerLife) flight.details.listener->EffectOver();
-  effectList.erase(effectList.begin() + index);
+  effectList_.erase(effectList_.begin() + index);
   flight.icon->Destroy();
 }
 

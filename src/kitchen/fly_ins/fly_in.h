@@ -53,7 +53,7 @@ class FlyIn : public Component {
   bool Step(Flight& flight) const;
   void LandAt(std::size_t index);
 
-  std::vector<Flight> effectList;
+  std::vector<Flight> effectList_;
 };
 
 }  // namespace zorvas

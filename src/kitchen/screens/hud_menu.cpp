@@ -27,8 +27,8 @@ int StrideFor(int gap) { return gap >= 20 ? 10 : gap >= 10 ? 5 : 1; }
 }  // namespace
 
 void HudMenu::ResetHud() {
-  currentLevelCoins = 0;
-  currentStarCount = 0;
+  currentLevelCoins_ = 0;
+  currentStarCount_ = 0;
   levelLoaded_ = true;
   bar->SetStarPositions();
   ShowCoins();
@@ -109,25 +109,28 @@ void HudMenu::OnUpdate() {
   }
 }
 
+bool HudMenu::IsCounting() const { return currentLevelCoins_ != Constant::CurrentLevelCoin; }
+
 void HudMenu::WalkCoins() {
-  const int gap = Constant::CurrentLevelCoin - currentLevelCoins;
+  const int gap = Constant::CurrentLevelCoin - currentLevelCoins_;
   if (gap == 0) return;
   if (gap > 0) {
-    currentLevelCoins += StrideFor(gap);
-    while (currentStarCount < StarBar::kStars && currentLevelCoins >= bar->Target(currentStarCount)) {
-      PunchScale(*bar->marks[currentStarCount++], {0.6f, 0.6f}, 0.5f, 5);
+    currentLevelCoins_ += StrideFor(gap);
+    while (currentStarCount_ < StarBar::kStars && currentLevelCoins_ >= bar->Target(currentStarCount_)) {
+      PunchScale(*bar->marks[currentStarCount_++], {0.6f, 0.6f}, 0.5f, 5);
     }
   } else {
-    currentLevelCoins -= StrideFor(-gap);
-    while (currentStarCount > 0 && currentLevelCoins < bar->Target(currentStarCount - 1)) --currentStarCount;
+    currentLevelCoins_ -= StrideFor(-gap);
+    while (currentStarCount_ > 0 && currentLevelCoins_ < bar->Target(currentStarCount_ - 1))
+      --currentStarCount_;
   }
-  ResultScreen::Instance()->StarValue = currentStarCount;
+  ResultScreen::Instance()->StarValue = currentStarCount_;
   ShowCoins();
 }
 
 void HudMenu::ShowCoins() {
-  bar->Show(currentStarCount, currentLevelCoins);
-  coinText->SetNumber(currentLevelCoins);
+  bar->Show(currentStarCount_, currentLevelCoins_);
+  coinText->SetNumber(currentLevelCoins_);
 }
 
 void HudMenu::ShowWhatIsLeft() {

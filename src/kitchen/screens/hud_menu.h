@@ -25,7 +25,9 @@ class HudMenu : public SceneSingleton<HudMenu> {
   void playCoinEffct();
   void InitPausePanel();
 
-  int CurrentStarCount() const { return currentStarCount; }
+  int CurrentStarCount() const { return currentStarCount_; }
+  // The counter, and with it the stars, has not reached the level's coins yet.
+  bool IsCounting() const;
   // "mm:ss", to the nearest second.
   static std::string GetTime(float time);
 
@@ -59,8 +61,8 @@ class HudMenu : public SceneSingleton<HudMenu> {
   void ShowWhatIsLeft();
   void FillObjective();
 
-  int currentStarCount = 0;
-  int currentLevelCoins = 0;
+  int currentStarCount_ = 0;
+  int currentLevelCoins_ = 0;
   long closedAtFrame_ = 0;
   bool levelLoaded_ = false;
 };

@@ -34,11 +34,15 @@ constexpr KitchenBuilder::Station kStations[] = {
 MachineDeseigner2::MachineDeseigner2() : KitchenBuilder(kTavas, kAppliances, kStations) {}
 
 void MachineDeseigner2::LoadExtras() {
+  LoadFruitConatiner();
+  LoadIfBought({Kind::R2_EXTRA_STORAGE, At::R2_EXTRA_STORAGE});
+}
+
+void MachineDeseigner2::LoadFruitConatiner() {
   const auto isFruit = [](const Handle<Machine>& machine) {
     return machine->MachineType() == Kind::SALAD_MAKER;
   };
   if (FruitContainer) FruitContainer->SetActive(std::ranges::any_of(Placed(), isFruit));
-  LoadIfBought({Kind::R2_EXTRA_STORAGE, At::R2_EXTRA_STORAGE});
 }
 
 }  // namespace zorvas

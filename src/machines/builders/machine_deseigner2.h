@@ -16,6 +16,9 @@ class MachineDeseigner2 : public SceneSingleton<MachineDeseigner2>, public Kitch
   void LoadExtras() override;
 
   const MachineList& TavaMachines() const { return burners_; }
+
+ private:
+  void LoadFruitConatiner();
 };
 
 }  // namespace zorvas

@@ -12,7 +12,7 @@ constexpr float kLandingSeconds = 0.15f;
 
 void BowlCooker::UpdateMachine(int slot) {
   if (SlotState(slot) == MACHINE_STATE::IDLE) {
-    if (SlotsIn(MACHINE_STATE::START_COOKING) > 0) return;
+    if (IsCookingSauce()) return;
     InitReciepeData(recipe_);
     SetSlotState(slot, MACHINE_STATE::START_COOKING);
     SetState(MACHINE_STATE::START_COOKING);
@@ -38,7 +38,7 @@ Routine BowlCooker::PlayDishReadyAnimation() {
 void BowlCooker::Trade(Chef& chef) {
   if (const int slot = PickUp(chef); slot >= 0) {
     setState(slot);
-  } else if (SlotsIn(MACHINE_STATE::START_COOKING) + SlotsIn(MACHINE_STATE::READY) == 0) {
+  } else if (!IsMachineWorking()) {
     startNextMachine();
   }
 }

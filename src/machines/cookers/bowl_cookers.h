@@ -15,6 +15,8 @@ class BowlCooker : public SlotCooker {
   virtual void OnBowlReady() { AdvanceLesson(); }
 
  private:
+  bool IsCookingSauce() const { return SlotsIn(MACHINE_STATE::START_COOKING) > 0; }
+  bool IsMachineWorking() const { return IsCookingSauce() || SlotsIn(MACHINE_STATE::READY) > 0; }
   Routine PlayDishReadyAnimation();
 };
 

@@ -89,8 +89,8 @@ void Burner::SetQuality(int quality) {
 }
 
 void Burner::Trade(Chef& chef) {
-  if (ReadyDish() != RECEIPE_ID::NONE && GiveDish(chef, currentRecipeId_, currentRecipeQuality_))
-    ResetMachine();
+  if (ReadyDish() == RECEIPE_ID::NONE) return;
+  if (GiveDish(chef, currentRecipeId_, currentRecipeQuality_)) ResetMachine();
 }
 
 void Burner::ResetMachine() {

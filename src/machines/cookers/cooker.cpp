@@ -79,6 +79,8 @@ void Cooker::HideRing(int ring) {
 }
 
 void Cooker::PlayCookingSound() const {
+  // Queued visits go on when the level is over or left, and nothing would stop a loop that they start.
+  if (!InPlay() && Constant::CurrentState() != Constant::OBJECTIVE_SCREEN) return;
   if (!SoundManager::Instance().IsPlaying(style_.sound)) PlaySound(style_.sound);
 }
 
@@ -86,7 +88,7 @@ void Cooker::StopCookingSound() const { SoundManager::Instance().StopSound(style
 
 void Cooker::AnnounceDish() {
   machineAnimator->SetTrigger("DishReady");
-  PlaySound(SoundId::DISH_READY_SOUND);
+  DishReadySound();
 }
 
 void Cooker::PunchReady() {

@@ -62,7 +62,7 @@ R3_PavBhajiScript::R3_PavBhajiScript()
                   {HELP_R3_PAV_BHAJI, HELP_R3_PAV_BHAJI, 16}}) {}
 
 bool R3_PavBhajiScript::TakesTaps() const {
-  // Its lessons open with this tap, which would move them on with nothing in hand.
+  // A lesson that opens with this tap must not move on with nothing in hand.
   const bool tooEarly =
       OwnLesson() && HelpGenerator::Instance()->stepCount == 0 && MachineState() != MACHINE_STATE::READY;
   return LoopCooker::TakesTaps() && !tooEarly;

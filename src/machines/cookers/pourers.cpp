@@ -16,7 +16,7 @@ void PouringPot::Init(bool isLocked, int upgradeLevel) {
 }
 
 void PouringPot::UpdateMachine(int slot) {
-  if (potState_ == TEAPOT_STATE::IDLE) {
+  if (!IsFeelingTea()) {
     InitReciepeData(recipe_);
     machineWorkingId_ = slot;
     SetSlotState(slot, MACHINE_STATE::START_COOKING);
@@ -34,10 +34,15 @@ Routine PouringPot::Swing(TEAPOT_STATE swing) {
   co_await Seconds{kSwingSeconds};
   const bool toCup = swing == TEAPOT_STATE::START_FEELING;
   Log("{} State-------- {}", toCup ? lines_.pour : lines_.back, static_cast<int>(swing));
-  potState_ = toCup ? TEAPOT_STATE::FEELING : TEAPOT_STATE::IDLE;
-  if (toCup) {
+  WorkingState(toCup ? TEAPOT_STATE::FEELING : TEAPOT_STATE::READY);
+}
+
+void PouringPot::WorkingState(TEAPOT_STATE reached) {
+  if (reached == TEAPOT_STATE::FEELING) {
+    potState_ = reached;
     PlayCookingSound();
   } else {
+    potState_ = TEAPOT_STATE::IDLE;
     startNextMachine();
   }
 }

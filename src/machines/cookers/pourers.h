@@ -5,7 +5,7 @@
 namespace zorvas {
 
 // What a pot is doing at the cup it serves. The numbers appear in the log.
-enum class TEAPOT_STATE { IDLE, START_FEELING, FEELING, STOP_FEELING };
+enum class TEAPOT_STATE { NONE = -1, IDLE, START_FEELING, FEELING, STOP_FEELING, READY };
 
 // One pot that fills its cups in turn: it swings to the first empty cup, pours, and swings back before it
 // serves the next. A cup can be taken as soon as the pouring stops.
@@ -27,7 +27,10 @@ class PouringPot : public SlotCooker {
   void Trade(Chef& chef) override;
 
  private:
+  bool IsFeelingTea() const { return potState_ != TEAPOT_STATE::IDLE; }
   Routine Swing(TEAPOT_STATE swing);
+  // A swing has ended: over the cup (FEELING) or back at rest (READY).
+  void WorkingState(TEAPOT_STATE reached);
 
   LogLines lines_;
   TEAPOT_STATE potState_ = TEAPOT_STATE::IDLE;

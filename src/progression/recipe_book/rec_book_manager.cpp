@@ -22,11 +22,11 @@ RECEIPE_ID& SelectedRecipe() {
 }  // namespace
 
 void RecBookManager::AddReceipeToList(RECEIPE_ID recId) {
-  if (!IsPresentItemInList(recId)) LevelRecipeIds.push_back(recId);
+  if (!IsPresentItemInList(recId)) levelRecipeIds_.push_back(recId);
 }
 
 bool RecBookManager::IsPresentItemInList(RECEIPE_ID recId) const {
-  return std::ranges::find(LevelRecipeIds, recId) != LevelRecipeIds.end();
+  return std::ranges::find(levelRecipeIds_, recId) != levelRecipeIds_.end();
 }
 
 void RecBookManager::setList() {
@@ -39,7 +39,7 @@ void RecBookManager::setList() {
     length += height;
   }
   leftSideRecPanel->SetContentLength(length);
-  if (!LevelRecipeIds.empty()) SelectedRecipe() = LevelRecipeIds.front();
+  if (!levelRecipeIds_.empty()) SelectedRecipe() = levelRecipeIds_.front();
 }
 
 void RecBookManager::OnEnable() {

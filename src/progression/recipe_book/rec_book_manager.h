@@ -25,7 +25,7 @@ struct RecipeListItemInfo {
 class RecBookManager : public SceneSingleton<RecBookManager> {
  public:
   // Level loading calls these three in turn.
-  void Reset() { LevelRecipeIds.clear(); }
+  void Reset() { levelRecipeIds_.clear(); }
   void AddReceipeToList(RECEIPE_ID recId);
   void setList();
 
@@ -42,7 +42,7 @@ class RecBookManager : public SceneSingleton<RecBookManager> {
   void OnEnable() override;
 
  private:
-  std::vector<RECEIPE_ID> LevelRecipeIds;  // in the order first ordered
+  std::vector<RECEIPE_ID> levelRecipeIds_;  // in the order first ordered
 };
 
 }  // namespace zorvas

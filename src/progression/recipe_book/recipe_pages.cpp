@@ -1,7 +1,6 @@
 #include "progression/recipe_book/recipe_pages.h"
 
 #include "model/design/receipe_deseigner.h"
-#include "model/progress/game_data.h"
 #include "model/tables/table.h"
 
 namespace zorvas {
@@ -29,12 +28,6 @@ RecipeStep ReadStep(const Table& row, const Table& pictures) {
 }
 
 }  // namespace
-
-int RecipeStep::UpgradeLevel() const {
-  GameData& progress = GameData::Instance();
-  return machine == MACHINE_IDS::NONE ? progress.GetIngredientUpgradeLevel(food)
-                                      : progress.GetMachineUpgradeLevel(machine);
-}
 
 std::string RecipeStep::Title() const {
   const ReceipeDeseigner& catalogue = ReceipeDeseigner::Instance();

@@ -17,7 +17,6 @@ struct RecipeStep {
   int times = 1;
 
   // As the player has upgraded it.
-  int UpgradeLevel() const;
   std::string Title() const;
 };
 

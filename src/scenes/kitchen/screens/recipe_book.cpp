@@ -18,7 +18,11 @@ void BuildStep(Node& page, const RecipeStep& step, Vec2 at, float width) {
   Node& frame = page.AddChild("step", at, {width, 122});
   Animator& picture = kit::Animated(frame, step.rig);
   picture.realTime = true;
-  picture.GetNode().Add<BookPicture>(step, caption);
+  if (step.machine == MACHINE_IDS::NONE) {
+    picture.GetNode().Add<IngredientDish>(step, caption);
+  } else {
+    picture.GetNode().Add<BookMachine>(step, caption);
+  }
 
   if (step.times > 1) {
     kit::Number(page, at + Vec2{44, -46}, 60, kit::kOutlined.Sized(30))
