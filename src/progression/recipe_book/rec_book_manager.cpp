@@ -45,7 +45,6 @@ void RecBookManager::setList() {
 void RecBookManager::OnEnable() {
   for (const RecipeListItemInfo& item : recList) {
     item.Tittle->SetText(ReceipeDeseigner::Instance().GetReceipeTittle(item.RecId));
-    if (item.RecId == SelectedRecipe()) leftSideRecPanel->Reveal(*item.entry);
   }
   SetRecipeId(SelectedRecipe());
 }
@@ -54,8 +53,10 @@ void RecBookManager::SetRecipeId(RECEIPE_ID recId) {
   SelectedRecipe() = recId;
   recText->SetText(ReceipeDeseigner::Instance().GetReceipeTittle(recId));
   for (const RecipeListItemInfo& item : recList) {
-    item.page->SetActive(item.RecId == recId);
-    item.BgImage->SetSprite(item.RecId == recId ? "ui/panels/card-gold" : "ui/panels/card");
+    const bool isSelected = item.RecId == recId;
+    item.page->SetActive(isSelected);
+    item.BgImage->SetSprite(isSelected ? "ui/panels/card-gold" : "ui/panels/card");
+    if (isSelected) leftSideRecPanel->Reveal(*item.entry);
   }
 }
 
