@@ -11,11 +11,13 @@ constexpr char kDefaultsFile[] = "/config/default.json";
 
 Host* current = nullptr;
 
-// Beside the game's programs; test programs sit one folder deeper.
+// Beside the programs in the build folder, above the tests there, or where `cmake --install` puts it.
 std::string FindContent() {
-  const std::string beside = ExecutableFolder() + "/content";
-  const std::string above = ExecutableFolder() + "/../content";
-  return !FileExists(beside + kDefaultsFile) && FileExists(above + kDefaultsFile) ? above : beside;
+  const std::string programs = ExecutableFolder();
+  for (const char* place : {"/content", "/../content", "/../share/dorvana-zorvas/content"}) {
+    if (FileExists(programs + place + kDefaultsFile)) return programs + place;
+  }
+  return programs + "/content";
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <array>
-#include <functional>
 
 #include "platform/sdl.h"
 
@@ -28,9 +27,7 @@ Quad WholeTexture(const Rect& area, Color color = {}) {
 }
 
 // A texture's line to its renderer, cut when the renderer goes and takes SDL's textures with it.
-struct Link {
-  std::function<void(const Texture*)> beforeUpdate;
-};
+struct Link {};
 
 class CardTexture : public Texture, public std::enable_shared_from_this<CardTexture> {
  public:
@@ -43,9 +40,7 @@ class CardTexture : public Texture, public std::enable_shared_from_this<CardText
   Vec2 Size() const override { return size_; }
 
   void Update(int x, int y, const Bitmap& bitmap) override {
-    const std::shared_ptr<Link> link = link_.lock();
-    if (!link || bitmap.pixels.empty()) return;
-    link->beforeUpdate(this);
+    if (link_.expired() || bitmap.pixels.empty()) return;
     const SDL_Rect area{x, y, bitmap.width, bitmap.height};
     SDL_UpdateTexture(texture_, &area, bitmap.pixels.data(), bitmap.width * 4);
   }
@@ -189,19 +184,18 @@ struct Renderer::State {
 Renderer::Renderer(SDL_Renderer* renderer) : state_(std::make_unique<State>()) {
   state_->card = renderer;
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-  // Quads already recorded must show the texels they were drawn with.
-  state_->link->beforeUpdate = [state = state_.get()](const Texture* texture) {
-    const auto uses = [&](const Batch& batch) { return batch.texture.get() == texture; };
-    if (std::ranges::any_of(std::span(state->batches).subspan(state->batchesSent), uses)) state->Send();
-  };
 }
 
 Renderer::~Renderer() = default;
 
 std::shared_ptr<Texture> Renderer::CreateTexture(const Bitmap& bitmap) {
-  auto texture = state_->NewTexture(bitmap.width, bitmap.height, SDL_TEXTUREACCESS_STATIC);
+  auto texture = CreateTexture(bitmap.width, bitmap.height);
   if (texture) texture->Update(0, 0, bitmap);
   return texture;
+}
+
+std::shared_ptr<Texture> Renderer::CreateTexture(int width, int height) {
+  return state_->NewTexture(width, height, SDL_TEXTUREACCESS_STATIC);
 }
 
 void Renderer::BeginFrame(Color background) {

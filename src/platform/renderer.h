@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -14,6 +15,9 @@ struct SDL_Renderer;
 
 namespace zorvas::platform {
 
+// The longest side that every graphics card takes.
+inline constexpr int kMaxTextureSide = 4096;
+
 // Pixels in memory: rows from the top, bytes R, G, B, A, alpha not premultiplied.
 struct Bitmap {
   int width = 0;
@@ -23,14 +27,20 @@ struct Bitmap {
 
 // Decodes the bytes of a PNG, JPEG or QOI file; none if it is broken or a side exceeds `maxSide` (checked
 // before decoding). Needs no window.
-std::optional<Bitmap> DecodeImage(std::string_view file, int maxSide = 4096);
+std::optional<Bitmap> DecodeImage(std::string_view file, int maxSide = kMaxTextureSide);
+
+// Is given a picture's rows from the top, some at a time: `strip` starts at row `top` of `height`.
+using StripReader = std::function<void(const Bitmap& strip, int top, int height)>;
+
+// Decodes a QOI file without ever holding all of it; false if it is broken or a side exceeds kMaxTextureSide.
+bool DecodeStrips(std::string_view file, const StripReader& read);
 
 // A picture on the graphics card. It may outlive its renderer.
 class Texture {
  public:
   virtual ~Texture() = default;
   virtual Vec2 Size() const = 0;
-  // Overwrites the texels from (x, y) on.
+  // Overwrites the texels from (x, y) on, also for the quads that this frame has drawn so far.
   virtual void Update(int x, int y, const Bitmap& bitmap) = 0;
 };
 
@@ -49,6 +59,8 @@ class Renderer {
 
   // Null if the card refuses it.
   std::shared_ptr<Texture> CreateTexture(const Bitmap& bitmap);
+  // The same with texels that are undefined until they are updated.
+  std::shared_ptr<Texture> CreateTexture(int width, int height);
 
   void BeginFrame(Color background);
   // Corners in order round the quad; a triangle repeats one. With no texture it is a flat colour.

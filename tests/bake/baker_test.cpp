@@ -35,12 +35,14 @@ struct Project {
   std::string Baked(const std::string& name) const { return ReadBytes(output / ("content/" + name)); }
   nlohmann::json Atlas() const { return nlohmann::json::parse(Baked("art/ui/atlas.json")); }
 
+  platform::Bitmap Picture(const std::string& sprite) const {
+    return platform::DecodeImage(Baked("art/" + sprite + ".qoi")).value();
+  }
+
+  // Counted from inside the border.
   std::vector<int> Texel(const std::string& sprite, int x, int y) const {
-    const nlohmann::json entry = Atlas()["sprites"][sprite];
-    const platform::Bitmap page =
-        platform::DecodeImage(Baked(Atlas()["pages"][entry["page"].get<int>()])).value();
-    const int column = entry["rect"][0].get<int>() + x, row = entry["rect"][1].get<int>() + y;
-    const auto first = page.pixels.begin() + (row * page.width + column) * 4;
+    const platform::Bitmap picture = Picture(sprite);
+    const auto first = picture.pixels.begin() + ((y + 1) * picture.width + x + 1) * 4;
     return {first, first + 4};
   }
 
@@ -55,8 +57,8 @@ TEST(BakerTest, SpritesAreCutToTheirBoxAndHaveNoDarkFringes) {
   const nlohmann::json sprites = project.Atlas()["sprites"];
   EXPECT_EQ(sprites["ui/a/half"]["box"], nlohmann::json({-10, -4, 20, 8}));
   EXPECT_EQ(sprites["ui/a/half"]["slice"], nlohmann::json({1, 2, 3, 4}));
-  EXPECT_EQ(sprites["ui/a/half"]["rect"][2], 30);
-  EXPECT_EQ(sprites["ui/a/blank"]["rect"][2], 12);
+  EXPECT_EQ(project.Picture("ui/a/half").width, 30 + 2);
+  EXPECT_EQ(project.Picture("ui/a/blank").width, 12 + 2);
   EXPECT_THAT(project.Texel("ui/a/half", -1, -1), ElementsAre(255, 128, 0, 255));
   EXPECT_THAT(project.Texel("ui/a/half", 14, 5), ElementsAre(255, 128, 0, 255));
   EXPECT_THAT(project.Texel("ui/a/half", 15, 5), ElementsAre(255, 128, 0, 0));
@@ -80,10 +82,10 @@ TEST(BakerTest, FollowsChangedAndRemovedSourcesAndKeepsPackagesApart) {
 
   EXPECT_THAT(project.Texel("ui/a/half", 0, 0), ElementsAre(0, 0, 255, 255));
   EXPECT_THAT(platform::ListFiles(project.output / "content"),
-              ElementsAre("art/ui/0.qoi", "art/ui/atlas.json"));
-  EXPECT_THAT(
-      platform::ListFiles(project.output / "packages-src"),
-      ElementsAre("cafe/art/cafe/0.qoi", "cafe/art/cafe/atlas.json", "canteen/tables/canteen/levels.json"));
+              ElementsAre("art/ui/a/blank.qoi", "art/ui/a/half.qoi", "art/ui/atlas.json"));
+  EXPECT_THAT(platform::ListFiles(project.output / "packages-src"),
+              ElementsAre("cafe/art/cafe/atlas.json", "cafe/art/cafe/b/blank.qoi", "cafe/art/cafe/b/half.qoi",
+                          "canteen/tables/canteen/levels.json"));
 }
 
 TEST(BakerTest, ALoopIsExactlyAsLongAsItsRecipeSays) {

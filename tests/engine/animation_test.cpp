@@ -9,9 +9,9 @@ namespace {
 class AnimationTest : public EngineTest {
  protected:
   Animator& AddRig(const std::string& json) {
-    platform::ReplaceFile(content / "art/test/atlas.json", R"({"pages": ["none"], "sprites": {
-        "test/pan-0": {"page": 0, "rect": [0, 0, 1, 1], "box": [0, 0, 10, 10]},
-        "test/pan-2": {"page": 0, "rect": [0, 0, 1, 1], "box": [0, 0, 30, 10]}}})");
+    platform::ReplaceFile(content / "art/test/atlas.json", R"({"sprites": {
+        "test/pan-0": {"box": [0, 0, 10, 10]},
+        "test/pan-2": {"box": [0, 0, 30, 10]}}})");
     platform::ReplaceFile(content / "animation/test/rigs.json", json);
     world.GetContent().Mount("rigs", FolderSource(content.Path()));
     return world.Stage().AddChild().Add<Animator>("test/rig");

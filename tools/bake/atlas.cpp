@@ -5,6 +5,7 @@
 
 #include "bake/jobs.h"
 #include "bake/sheet.h"
+#include "engine/content/sprite.h"
 
 namespace zorvas::bake {
 namespace {
@@ -12,27 +13,9 @@ namespace {
 // Art is drawn for 720 lines and baked for 1080.
 constexpr double kTexelsPerArtPixel = 1.5;
 constexpr int kPadding = 2;
-// Tall, because a group that spills onto a second page costs a draw call at every change between the two.
-constexpr Extent kPage{2048, kMaxTextureSide};
-// A sprite this large would leave more of a shared page empty than it saves.
-constexpr int kBackdropTexels = 1500 * 1000;
+constexpr int kLeastCanvasWidth = 2048;
 // The most that the rasteriser draws.
 constexpr int kMaxCanvasSide = 32767;
-
-// A sheet with all its symbols drawn side by side in one picture.
-struct DrawnSheet {
-  Sheet sheet;
-  std::vector<Area> areas;  // of each symbol
-  Path png;
-};
-
-struct Sprite {
-  std::string name;
-  const Symbol* symbol;
-  const Bitmap* picture;
-  Area inPicture;
-  Area onPage;
-};
 
 Area TexelSize(const Symbol& symbol) {
   const double width = symbol.box[2], height = symbol.box[3];
@@ -44,116 +27,66 @@ Area TexelSize(const Symbol& symbol) {
   return {0, 0, texels(width), texels(height)};
 }
 
-DrawnSheet Draw(Workspace& workspace, const std::string& name) {
-  DrawnSheet drawn{Sheet::Read(workspace.SourcePath(name))};
-  const Sheet& sheet = drawn.sheet;
-  if (sheet.symbols.empty()) return drawn;
-
-  int width = kPage.width;
-  std::vector<Area*> areas;
-  for (const Symbol& symbol : sheet.symbols) drawn.areas.push_back(TexelSize(symbol));
-  for (Area& area : drawn.areas) {
-    areas.push_back(&area);
-    width = std::max(width, area.width + 2 * kPadding);
+// Draws all the symbols side by side in one picture, and answers the folder of the sprites cut from it.
+Path DrawSprites(Workspace& workspace, const Sheet& sheet) {
+  int width = kLeastCanvasWidth;
+  std::vector<Area> areas;
+  for (const Symbol& symbol : sheet.symbols) {
+    areas.push_back(TexelSize(symbol));
+    width = std::max(width, areas.back().width + 2 * kPadding);
   }
   const Extent canvas = Pack(areas, {width, kMaxCanvasSide}, kPadding);
 
   std::string elements;
   for (std::size_t i = 0; i < areas.size(); ++i) {
-    if (areas[i]->x < 0) throw BakeError("{}: holds too much for one sheet", sheet.file.string());
-    elements += sheet.symbols[i].Draw(*areas[i]);
+    if (areas[i].x < 0) throw BakeError("{}: holds too much for one sheet", sheet.file.string());
+    elements += sheet.symbols[i].Draw(areas[i]);
   }
   const std::string document = sheet.Document(canvas, elements);
-  const auto rasterise = [&](const Path& entry) { Rasterise(sheet.file, document, entry / "sheet.png"); };
-  drawn.png = workspace.Cached(document, rasterise) / "sheet.png";
-  return drawn;
-}
-
-bool IsBackdrop(const Sprite& sprite) {
-  const Area& area = sprite.inPicture;
-  return area.width + 2 * kPadding > kPage.width || area.width * area.height > kBackdropTexels;
-}
-
-// Takes a page's worth of sprites out of `waiting`, draws them and notes where they are in `index`.
-Bitmap FillPage(std::vector<Sprite>& waiting, nlohmann::json& index) {
-  const bool alone = IsBackdrop(waiting.front());
-  std::vector<Area*> areas;
-  for (Sprite& sprite : waiting) {
-    sprite.onPage = {-1, 0, sprite.inPicture.width, sprite.inPicture.height};
-    if (alone ? areas.empty() : !IsBackdrop(sprite)) areas.push_back(&sprite.onPage);
-  }
-  const auto [width, height] =
-      Pack(areas, alone ? Extent{kMaxTextureSide, kMaxTextureSide} : kPage, kPadding);
-
-  Bitmap page{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
-  for (const Sprite& sprite : waiting) {
-    const Area& area = sprite.onPage;
-    if (area.x < 0) continue;
-    CopySprite(*sprite.picture, sprite.inPicture, page, area, kPadding);
-    nlohmann::json& entry = index["sprites"][sprite.name];
-    entry["page"] = index["pages"].size();
-    entry["rect"] = std::array{area.x, area.y, area.width, area.height};
-    entry["box"] = sprite.symbol->box;
-    if (sprite.symbol->slice) entry["slice"] = *sprite.symbol->slice;
-  }
-  std::erase_if(waiting, [](const Sprite& sprite) { return sprite.onPage.x >= 0; });
-  return page;
-}
-
-std::string SpriteName(const std::string& folder, const Sheet& sheet, const Symbol& symbol) {
-  return fmt::format("{}/{}/{}", folder.substr(folder.find('/') + 1), sheet.file.stem().string(), symbol.id);
-}
-
-void WriteAtlas(const std::string& folder, const std::vector<DrawnSheet>& sheets, const Path& entry) {
-  std::vector<Bitmap> pictures(sheets.size());
-  std::vector<Sprite> waiting;
-  for (std::size_t i = 0; i < sheets.size(); ++i) {
-    const auto& [sheet, areas, png] = sheets[i];
-    std::optional<Bitmap> picture = platform::DecodeImage(ReadBytes(png), kMaxCanvasSide);
-    if (!picture) throw BakeError("{}: is damaged; delete its folder", png.string());
-    pictures[i] = std::move(*picture);
-    for (std::size_t s = 0; s < areas.size(); ++s) {
-      waiting.push_back(
-          {SpriteName(folder, sheet, sheet.symbols[s]), &sheet.symbols[s], &pictures[i], areas[s]});
+  return workspace.Cached(fmt::format("border {}\n{}", kBakedBorder, document), [&](const Path& entry) {
+    const Path png = entry / "sheet.png";
+    Rasterise(sheet.file, document, png);
+    const std::optional<Bitmap> picture = platform::DecodeImage(ReadBytes(png), kMaxCanvasSide);
+    if (!picture) throw BakeError("{}: cannot be drawn", sheet.file.string());
+    std::filesystem::remove(png);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+      WriteBytes(entry / std::to_string(i), EncodeQoi(CutSprite(*picture, areas[i], kBakedBorder)));
     }
-  }
-
-  nlohmann::json index{{"pages", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
-  while (!waiting.empty()) {
-    const std::string page = fmt::format("{}.qoi", index["pages"].size());
-    WriteBytes(entry / page, EncodeQoi(FillPage(waiting, index)));
-    index["pages"].push_back(folder + "/" + page);
-  }
-  WriteBytes(entry / "atlas.json", index.dump());
+  });
 }
 
-// The name of a sheet's picture stands for all its shapes; this adds what does not show in it.
-std::string Describe(const std::string& folder, const std::vector<DrawnSheet>& sheets) {
-  std::string text = folder;
-  for (const auto& [sheet, areas, png] : sheets) {
-    text += png.parent_path().filename();
-    for (const Symbol& symbol : sheet.symbols) {
-      text +=
-          SpriteName(folder, sheet, symbol) + (symbol.slice ? nlohmann::json(*symbol.slice).dump() : "\n");
-    }
+// Answers the sheet's entries of the index.
+nlohmann::json BakeSheet(Workspace& workspace, const std::string& folder, const std::string& sheetName) {
+  auto entries = nlohmann::json::object();
+  const Sheet sheet = Sheet::Read(workspace.SourcePath(sheetName));
+  if (sheet.symbols.empty()) return entries;
+
+  const Path sprites = DrawSprites(workspace, sheet);
+  for (std::size_t i = 0; i < sheet.symbols.size(); ++i) {
+    const Symbol& symbol = sheet.symbols[i];
+    const std::string path = fmt::format("{}/{}/{}", folder, sheet.file.stem().string(), symbol.id);
+    workspace.Publish(path + ".qoi", sprites / std::to_string(i));
+    nlohmann::json& entry = entries[path.substr(path.find('/') + 1)];
+    entry["box"] = symbol.box;
+    if (symbol.slice) entry["slice"] = *symbol.slice;
   }
-  return text;
+  return entries;
 }
 
 }  // namespace
 
 void BakeAtlas(Workspace& workspace, const std::string& folder, const std::vector<std::string>& sheetNames) {
-  std::vector<DrawnSheet> sheets(sheetNames.size());
+  std::vector<nlohmann::json> sheets(sheetNames.size());
   std::vector<Job> jobs;
   for (std::size_t i = 0; i < sheets.size(); ++i)
-    jobs.push_back([&, i] { sheets[i] = Draw(workspace, sheetNames[i]); });
+    jobs.push_back([&, i] { sheets[i] = BakeSheet(workspace, folder, sheetNames[i]); });
   RunAll(jobs);
-  std::erase_if(sheets, [](const DrawnSheet& drawn) { return drawn.areas.empty(); });
 
-  const Path atlas = workspace.Cached(Describe(folder, sheets),
-                                      [&](const Path& entry) { WriteAtlas(folder, sheets, entry); });
-  for (const Path& file : std::filesystem::directory_iterator(atlas))
-    workspace.Publish(folder / file.filename(), file);
+  nlohmann::json index{{"sprites", nlohmann::json::object()}};
+  for (const nlohmann::json& entries : sheets) index["sprites"].update(entries);
+  const std::string text = index.dump();
+  const auto write = [&](const Path& entry) { WriteBytes(entry / "atlas.json", text); };
+  workspace.Publish(folder + "/atlas.json", workspace.Cached(text, write) / "atlas.json");
 }
 
 }  // namespace zorvas::bake

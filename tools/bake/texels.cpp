@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
 #define QOI_IMPLEMENTATION
 #define QOI_NO_STDIO
@@ -45,10 +44,10 @@ Texel ColourOfNeighbours(const Bitmap& bitmap, const Area& area, int x, int y) {
 
 }  // namespace
 
-Extent Pack(std::span<Area* const> areas, Extent limit, int padding) {
+Extent Pack(std::span<Area> areas, Extent limit, int padding) {
   std::vector<stbrp_rect> rects;
-  for (const Area* area : areas)
-    rects.push_back({.w = area->width + 2 * padding, .h = area->height + 2 * padding});
+  for (const Area& area : areas)
+    rects.push_back({.w = area.width + 2 * padding, .h = area.height + 2 * padding});
   std::vector<stbrp_node> nodes(limit.width);
   stbrp_context context;
   stbrp_init_target(&context, limit.width, limit.height, nodes.data(), limit.width);
@@ -57,24 +56,26 @@ Extent Pack(std::span<Area* const> areas, Extent limit, int padding) {
   Extent used;
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const stbrp_rect& rect = rects[i];
-    areas[i]->x = -1;
+    areas[i].x = -1;
     if (!rect.was_packed) continue;
-    areas[i]->x = rect.x + padding;
-    areas[i]->y = rect.y + padding;
+    areas[i].x = rect.x + padding;
+    areas[i].y = rect.y + padding;
     used = {std::max(used.width, rect.x + rect.w), std::max(used.height, rect.y + rect.h)};
   }
   return used;
 }
 
-void CopySprite(const Bitmap& from, const Area& source, Bitmap& to, const Area& target, int padding) {
-  for (int y = -padding; y < source.height + padding; ++y) {
-    for (int x = -padding; x < source.width + padding; ++x) {
+Bitmap CutSprite(const Bitmap& from, const Area& source, int border) {
+  Bitmap sprite{source.width + 2 * border, source.height + 2 * border};
+  sprite.pixels.reserve(sizeof(Texel) * sprite.width * sprite.height);
+  for (int y = -border; y < source.height + border; ++y) {
+    for (int x = -border; x < source.width + border; ++x) {
       Texel texel = TexelAt(from, source, x, y);
       if (texel[kAlpha] == 0) texel = ColourOfNeighbours(from, source, x, y);
-      std::memcpy(&to.pixels[((target.y + y) * to.width + target.x + x) * sizeof(Texel)], texel.data(),
-                  sizeof(Texel));
+      sprite.pixels.insert(sprite.pixels.end(), texel.begin(), texel.end());
     }
   }
+  return sprite;
 }
 
 std::string EncodeQoi(const Bitmap& bitmap) {

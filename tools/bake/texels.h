@@ -8,9 +8,7 @@
 namespace zorvas::bake {
 
 using platform::Bitmap;
-
-// The longest side that every graphics card takes.
-inline constexpr int kMaxTextureSide = 4096;
+using platform::kMaxTextureSide;
 
 struct Area {
   int x = 0;
@@ -26,11 +24,11 @@ struct Extent {
 
 // Places as many of the areas as fit within `limit`, `padding` clear of its edges and twice that of each
 // other. Returns the part of `limit` that was used; the areas left out get an x of -1.
-Extent Pack(std::span<Area* const> areas, Extent limit, int padding);
+Extent Pack(std::span<Area> areas, Extent limit, int padding);
 
-// Copies a sprite so that filtering finds nothing foreign near it: its edges are repeated over the padding,
+// Cuts a sprite out so that filtering finds nothing foreign near it: its edges are repeated over a border,
 // and transparent texels take the colour of their visible neighbours.
-void CopySprite(const Bitmap& from, const Area& source, Bitmap& to, const Area& target, int padding);
+Bitmap CutSprite(const Bitmap& from, const Area& source, int border);
 
 // QOI is lossless like PNG and decodes several times faster, which a change of scene needs.
 std::string EncodeQoi(const Bitmap& bitmap);

@@ -80,7 +80,7 @@ void Workspace::Publish(const std::string& name, const Path& file) {
 
 std::vector<Path> Workspace::OutputRoots() const {
   std::vector<Path> roots{RootFor("")};
-  for (const std::string package : kPackages) roots.push_back(RootFor(package + "/"));
+  for (const std::string package : kPackages) roots.push_back(RootFor("art/" + package + "/"));
   return roots;
 }
 
@@ -98,8 +98,10 @@ void Workspace::RemoveStale() {
 }
 
 Path Workspace::RootFor(const std::string& name) const {
-  for (const Path& folder : Path(name).parent_path()) {
-    if (std::ranges::count(kPackages, folder.string()) > 0) return folders_.output / "packages-src" / folder;
+  // Only the folder below the kind counts, as in "art/cafe/": a sheet of any name becomes a folder.
+  const std::string below = name.substr(name.find('/') + 1);
+  for (const std::string package : kPackages) {
+    if (below.starts_with(package + "/")) return folders_.output / "packages-src" / package;
   }
   return folders_.output / "content";
 }

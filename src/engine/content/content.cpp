@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/animation/rig.h"
 #include "engine/world.h"
+#include "platform/files.h"
 
 namespace zorvas {
 namespace {
@@ -21,11 +20,8 @@ class Folder : public ContentSource {
   explicit Folder(std::string root) : root_(std::move(root)) {}
 
   std::optional<std::string> Read(const std::string& path) const override {
-    const std::ifstream file(root_ / path, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    platform::FileContents file = platform::ReadFile(root_ / path);
+    return file ? std::optional(std::move(file.bytes)) : std::nullopt;
   }
 
   std::vector<std::string> List(const std::string& folder) const override {
@@ -43,14 +39,16 @@ class Folder : public ContentSource {
 
 std::string GroupName(const std::string& name) { return name.substr(0, name.find('/')); }
 
-Sprite ReadSprite(const Json& json, const std::vector<std::shared_ptr<const Page>>& pages) {
+Sprite ReadSprite(const std::string& name, const Json& json, std::shared_ptr<const ContentSource> source) {
   using Four = std::array<float, 4>;
-  const auto [u, v, texelsWide, texelsHigh] = json.at("rect").get<Four>();
   const auto [x, y, width, height] = json.at("box").get<Four>();
   const auto [left, top, right, bottom] = json.value("slice", Four{});
-  return std::make_shared<SpriteData>(
-      pages.at(json.at("page")), Rect{{u, v}, {u + texelsWide, v + texelsHigh}},
-      Rect{{x, -y - height}, {x + width, -y}}, Rect{{left, bottom}, {right, top}});
+  const auto decode = [name, source](const platform::StripReader& read) {
+    return platform::DecodeStrips(source->Read("art/" + name + ".qoi").value_or(""), read);
+  };
+  return std::make_shared<SpriteData>(std::make_shared<Picture>(kBakedBorder, decode),
+                                      Rect{{x, -y - height}, {x + width, -y}},
+                                      Rect{{left, bottom}, {right, top}});
 }
 
 }  // namespace
@@ -168,14 +166,8 @@ void Content::ReadAtlas(const std::string& name, Group& group) const {
   if (holder == sources_.end()) return;
   try {
     const Json atlas = ReadJson(path);
-    std::vector<std::shared_ptr<const Page>> pages;
-    for (const std::string file : atlas.at("pages")) {
-      pages.push_back(std::make_shared<Page>([file, source = holder->second] {
-        return platform::DecodeImage(source->Read(file).value_or(""));
-      }));
-    }
     for (const auto& sprite : atlas.at("sprites").items())
-      group.sprites[sprite.key()] = ReadSprite(sprite.value(), pages);
+      group.sprites[sprite.key()] = ReadSprite(sprite.key(), sprite.value(), holder->second);
   } catch (const std::exception& error) {
     throw ContentError(fmt::format("{}: {}", path, error.what()));
   }

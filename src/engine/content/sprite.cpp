@@ -2,10 +2,18 @@
 
 namespace zorvas {
 
+Picture PictureOf(platform::Bitmap bitmap) {
+  // Filtering reaches half a texel far, so that much can stand in for a border.
+  return {.border = 0.5f, .decode = [bitmap = std::move(bitmap)](const platform::StripReader& read) {
+            read(bitmap, 0, bitmap.height);
+            return true;
+          }};
+}
+
 Sprite MakeSprite(platform::Bitmap bitmap) {
   const Vec2 size{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)};
-  auto page = std::make_shared<Page>([bitmap = std::move(bitmap)] { return std::optional(bitmap); });
-  return std::make_shared<SpriteData>(std::move(page), Rect{{}, size}, Rect::Around({}, size));
+  return std::make_shared<SpriteData>(std::make_shared<Picture>(PictureOf(std::move(bitmap))),
+                                      Rect::Around({}, size));
 }
 
 }  // namespace zorvas

@@ -3,7 +3,6 @@
 #include "engine/display_list.h"
 #include "engine/drawing/graphic.h"
 #include "engine/world.h"
-#include "platform/log.h"
 
 namespace zorvas {
 namespace {
@@ -20,10 +19,9 @@ platform::Vertex MakeVertex(Vec2 position, Color color, Vec2 uv) {
 }  // namespace
 
 void Painter::Paint(const World& world) {
-  if (std::exchange(sceneLoads_, world.SceneLoads()) != world.SceneLoads()) textures_.clear();
-  std::erase_if(textures_, [](const auto& entry) { return entry.first.use_count() == 1; });
+  if (std::exchange(sceneLoads_, world.SceneLoads()) != world.SceneLoads()) cache_.Clear();
   canvasScale_ = world.RootToScreen(world.Canvas()).x.x;
-  textCache_.BeginFrame();
+  cache_.BeginFrame();
 
   const Rect screen{{}, world.ScreenSize()};
   renderer_.BeginFrame(kBackground);
@@ -48,16 +46,16 @@ void Painter::DrawPatch(const SpriteData& sprite, const Rect& source, const Rect
 
 void Painter::DrawPatch(const SpriteData& sprite, const Quad& source, const Quad& target,
                         const Affine& toScreen, Color color) {
-  const platform::Texture* texture = TextureOf(sprite.page);
-  if (!texture) return;
-  const Vec2 density{sprite.texels.Size().x / sprite.box.Size().x,
-                     sprite.texels.Size().y / sprite.box.Size().y};
+  const PictureCache::Entry& entry = cache_.Get(sprite.picture);
+  if (!entry.texture) return;
+  const Vec2 density{entry.texels.Size().x / sprite.box.Size().x,
+                     entry.texels.Size().y / sprite.box.Size().y};
   Quad texels;
   for (std::size_t i = 0; i < texels.size(); ++i) {
     texels[i] =
-        sprite.texels.min + Vec2{source[i].x - sprite.box.min.x, sprite.box.max.y - source[i].y} * density;
+        entry.texels.min + Vec2{source[i].x - sprite.box.min.x, sprite.box.max.y - source[i].y} * density;
   }
-  Submit(*texture, texels, target, toScreen, color);
+  Submit(*entry.texture, texels, target, toScreen, color);
 }
 
 void Painter::Fill(const Quad& corners, const std::array<Color, 4>& colors, const Affine& toScreen) {
@@ -74,26 +72,17 @@ void Painter::DrawLine(const std::string& line, const std::string& fontFile, flo
   const float zoom = std::max(1.f, std::round(toScreen.y.Length() / canvasScale_ * 5) / 5);
   const float pixels = std::max(1.f, std::round(size * canvasScale_ * zoom));
   const float density = pixels / size;
-  const TextCache::Entry entry = textCache_.Get(line, static_cast<int>(pixels),
-                                                static_cast<int>(std::round(outline * density)), fontFile);
+  const PictureCache::Entry& entry =
+      cache_.Get(line, static_cast<int>(pixels), static_cast<int>(std::round(outline * density)), fontFile);
   if (!entry.texture) return;
 
   // On whole pixels, text at rest stays sharp.
   const Vec2 pen = toScreen(start);
   const Affine texelToScreen{
       toScreen.x / density, -toScreen.y / density, {std::round(pen.x), std::round(pen.y)}};
-  const Rect target{-entry.origin, entry.texels.Size() - entry.origin};
+  const Rect target{entry.texels.min - entry.origin, entry.texels.max - entry.origin};
   if (texelToScreen.Bounds(target).Intersection(visible_).Empty()) return;
   Submit(*entry.texture, Corners(entry.texels), Corners(target), texelToScreen, color);
-}
-
-const platform::Texture* Painter::TextureOf(const std::shared_ptr<const Page>& page) {
-  const auto [entry, added] = textures_.try_emplace(page);
-  if (added) {
-    if (const auto bitmap = page->decode()) entry->second = renderer_.CreateTexture(*bitmap);
-    if (!entry->second) Log("A picture could not be loaded");
-  }
-  return entry->second.get();
 }
 
 void Painter::Submit(const platform::Texture& texture, const Quad& texels, const Quad& target,

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <array>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "engine/affine.h"
 #include "engine/content/sprite.h"
-#include "engine/drawing/text_cache.h"
+#include "engine/drawing/picture_cache.h"
 
 namespace zorvas {
 
@@ -18,7 +16,7 @@ class Painter {
  public:
   using Quad = std::array<Vec2, 4>;
 
-  explicit Painter(platform::Renderer& renderer) : renderer_(renderer), textCache_(renderer) {}
+  explicit Painter(platform::Renderer& renderer) : renderer_(renderer), cache_(renderer) {}
 
   // Draws a whole frame, short of presenting it.
   void Paint(const World& world);
@@ -41,13 +39,11 @@ class Painter {
   }
 
  private:
-  const platform::Texture* TextureOf(const std::shared_ptr<const Page>& page);
   void Submit(const platform::Texture& texture, const Quad& texels, const Quad& target,
               const Affine& toScreen, Color color);
 
   platform::Renderer& renderer_;
-  TextCache textCache_;
-  std::map<std::shared_ptr<const Page>, std::shared_ptr<platform::Texture>> textures_;
+  PictureCache cache_;
   Rect visible_;
   float canvasScale_ = 1;
   int sceneLoads_ = 0;
