@@ -9,6 +9,8 @@
 #include "engine/world.h"
 #include "model/progress/game_data.h"
 #include "model/start_model.h"
+#include "model/text/localization_manager.h"
+#include "model/text/string_constant.h"
 #include "platform/audio.h"
 #include "platform/host.h"
 #include "support/temp_folder.h"
@@ -23,7 +25,14 @@ class ModelFixture : public testing::Test {
   static constexpr int64_t kFirstLaunch = 1'704'110'400;
 
   void SetUp() override { Launch(); }
-  void TearDown() override { Kill(); }
+  void TearDown() override {
+    // The language is static, and would reach the next test of the same process.
+    if (world_ && LocalizationManager::Language() != kEnglish) {
+      LocalizationManager::SetLanguage(kEnglish);
+      StringConstant::reloadText();
+    }
+    Kill();
+  }
 
   // Runs after StartModel() and before the first step, which loads the save file: the place to connect
   // signals.
