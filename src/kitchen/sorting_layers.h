@@ -11,6 +11,7 @@ inline constexpr int kCustomerIdol = 30;
 inline constexpr int kCounter = 40;
 inline constexpr int kSideMachines = 45;
 inline constexpr int kChef = 50;
+inline constexpr int kOrders = 55;  // so that no hat hides one
 inline constexpr int kFrontCounter = 60;
 inline constexpr int kMachines = 70;
 inline constexpr int kMachineMarks = 80;  // timer rings and ticks

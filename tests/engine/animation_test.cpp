@@ -38,6 +38,15 @@ TEST_F(AnimationTest, TweensAndOverlappingPunchesEndExactly) {
   EXPECT_EQ(node.Scale(), Vec2{}) << "the later tween replaces the earlier";
 }
 
+TEST_F(AnimationTest, AClipThatFollowsAParameterIgnoresTheClock) {
+  Animator& animator =
+      AddRig(R"({"rig": {"parameters": {"Progress": 0}, "parts": [{"name": "level"}], "clips": {
+      "fill": {"follow": "Progress", "length": 2, "tracks": {"level.y": [[0, 0], [2, 40, "linear"]]}}}}})");
+  animator.SetInteger("Progress", 1);
+  Step(300);
+  EXPECT_FLOAT_EQ(animator.PoseOf(0).transform.origin.y, 20);
+}
+
 TEST_F(AnimationTest, EventsAndExitHooksFireOncePerVisit) {
   Animator& animator = AddRig(R"({"rig": {"parameters": {"Mood": 0}, "clips": {
       "cheer": {"when": "Mood=4", "length": 0.5, "events": [[0.25, "Peak"]]},

@@ -19,7 +19,7 @@ Carrier::Pose Animator::LocalPose(int index) const {
     const Rig::Track& track = rig_->tracks[trackIndex];
     if (!playbacks_[track.clip].playing) continue;
     const Rig::Clip& clip = rig_->clips[track.clip];
-    const double time = clock_ - playbacks_[track.clip].startedAt;
+    const double time = clip.follows >= 0 ? values_[clip.follows] : clock_ - playbacks_[track.clip].startedAt;
     const float value = track.ValueAt(static_cast<float>(clip.loop ? std::fmod(time, clip.length) : time));
     switch (track.property) {
       case Property::kX: position.x += value; break;

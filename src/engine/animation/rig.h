@@ -103,6 +103,7 @@ struct Rig {
     std::string trigger;
     std::string layer;
     Condition when;
+    int follows = -1;  // the parameter that stands in for the clock
     float length = 0;
     bool loop = false;
     bool hold = false;

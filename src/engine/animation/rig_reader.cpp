@@ -96,7 +96,7 @@ class RigReader {
   }
 
   void AddClip(const std::string& name, const Json& json, Scope& scope) {
-    AllowOnly(json, {"length", "when", "trigger", "layer", "loop", "hold", "tracks", "events"});
+    AllowOnly(json, {"length", "when", "trigger", "layer", "loop", "hold", "follow", "tracks", "events"});
     Rig::Clip clip{.name = name,
                    .trigger = json.value("trigger", ""),
                    .layer = json.value("layer", ""),
@@ -104,6 +104,10 @@ class RigReader {
                    .length = json.value("length", 0.f),
                    .loop = json.value("loop", false),
                    .hold = json.value("hold", false)};
+    if (json.contains("follow")) {
+      clip.follows = ParameterIndex(json["follow"], scope);
+      clip.hold = true;
+    }
     Require(clip.length > 0, "no length in clip", name);
     for (const Json& event : json.value("events", Json::array())) {
       clip.events.push_back({event.at(0), event.at(1)});

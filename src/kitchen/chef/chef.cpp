@@ -75,14 +75,29 @@ void Chef::Face(Vec2 point) {
 void Chef::FlipHand() {
   std::swap(leftHandObject, rightHandObject);
   std::swap(leftHandPriority, rightHandPriority);
+  std::swap(leftHandSource_, rightHandSource_);
 }
 
 void Chef::PerformChefWorkAtTargetLocation() {
-  if (ChefTarget* target = currentSelectedTarget_.QuedObject.Get()) target->StartWorking(*this);
+  if (ChefTarget* target = currentSelectedTarget_.QuedObject.Get()) WorkAt(*target);
   state_ = IDOL;
   SetHeroAnim();
   move_ = false;
   if (!chefQueueObjectsList_.empty()) SelectTarget();
+
+  // Only now is it settled which way she faces, and so which hand each new dish lands in.
+  if (leftHandSource_) leftHandRecipeHandler->SlideFrom(*leftHandSource_);
+  if (rightHandSource_) rightHandRecipeHandler->SlideFrom(*rightHandSource_);
+  leftHandSource_ = rightHandSource_ = nullptr;
+}
+
+void Chef::WorkAt(ChefTarget& target) {
+  const RECEIPE_ID left = leftHandObject.id;
+  const RECEIPE_ID right = rightHandObject.id;
+  target.StartWorking(*this);
+  chefFrontAnimator->SetTrigger("Reach");
+  if (leftHandObject.id != left) leftHandSource_ = target.GetNode();
+  if (rightHandObject.id != right) rightHandSource_ = target.GetNode();
 }
 
 void Chef::setPrority() {

@@ -70,12 +70,16 @@ class Chef : public SceneSingleton<Chef> {
   void Face(Vec2 point);
   void FlipHand();
   void PerformChefWorkAtTargetLocation();
+  void WorkAt(ChefTarget& target);
   void setPrority();
   void SetHeroAnim();
   void StrikePose(Pose pose);
 
   std::deque<ChefQueueObject> chefQueueObjectsList_;
   ChefQueueObject currentSelectedTarget_;
+  // Where the dish that a hand has just taken came from.
+  Handle<Node> leftHandSource_;
+  Handle<Node> rightHandSource_;
   Pose state_ = IDOL;
   float walkSpeed_ = 0;  // world units a second
   bool move_ = false;

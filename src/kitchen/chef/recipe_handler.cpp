@@ -1,12 +1,15 @@
 #include "kitchen/chef/recipe_handler.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "model/progress/game_data.h"
 
 namespace zorvas {
 namespace {
 
 using enum INGREDIENTS_IDS;
+
+constexpr float kSlideSeconds = 0.2f;
 
 constexpr std::pair<std::string_view, INGREDIENTS_IDS> kFoodParameters[] = {
     {"Egg", Egg},
@@ -61,6 +64,12 @@ void RecipeHandler::SetRecObject(const HandObject& dish) {
   if (dish.IsEmpty()) return;
   recipeAnimator_->SetInteger("RecId", dish.id);
   recipeAnimator_->SetInteger("Quality", dish.objectQuality);
+}
+
+void RecipeHandler::SlideFrom(const Node& source) {
+  if (recObject_.IsEmpty()) return;
+  GetNode().SetPosition(GetNode().Parent()->PositionOf(source));
+  MoveTo(GetNode(), {}, kSlideSeconds);
 }
 
 void RecipeHandler::Reset() {

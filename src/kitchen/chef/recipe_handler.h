@@ -20,6 +20,8 @@ class RecipeHandler : public Component {
   // An empty one leaves the picture as it was, for its owner to hide.
   void SetRecObject(const HandObject& dish);
   void SetRecObject(RECEIPE_ID id) { SetRecObject(HandObject{id}); }
+  // The picture travels from there to its own place.
+  void SlideFrom(const Node& source);
   // Holds and shows nothing.
   void Reset();
 

@@ -7,7 +7,7 @@ namespace zorvas {
 namespace {
 
 // As the bubble is drawn.
-constexpr float kRowHeight = 62;
+constexpr float kRowHeight = 70;
 
 }  // namespace
 

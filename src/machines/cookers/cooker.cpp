@@ -44,6 +44,7 @@ void Cooker::InitReciepeData(RECEIPE_ID recipe) {
   currentRecipeQuality_ = HandObject::kFresh;
   currentCookingTime_ = currentMaxCookingTime_ = cooking;
   currentBurningTime_ = currentMaxBurningTime_ = burning;
+  machineAnimator->SetInteger("Progress", 0);
 }
 
 bool Cooker::CountDown(float& timeLeft) {
@@ -55,6 +56,8 @@ bool Cooker::CountDown(float& timeLeft) {
     const LessonPace* lesson = OwnLesson();
     timeLeft -= Time::Delta() * (lesson ? lesson->speed : 1);
   }
+  const float done = timeLeft > 0 ? 1 - timeLeft / currentMaxCookingTime_ : 1;
+  machineAnimator->SetInteger("Progress", static_cast<int>(100 * done));
   return true;
 }
 

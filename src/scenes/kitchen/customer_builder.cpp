@@ -5,6 +5,7 @@
 #include "kitchen/customers/customer_manager.h"
 #include "kitchen/customers/moving_coin.h"
 #include "kitchen/customers/order_icon.h"
+#include "kitchen/sorting_layers.h"
 #include "machines/bars/vertical_progress_bar.h"
 #include "scenes/kit/kit.h"
 #include "scenes/kitchen/chef_builder.h"
@@ -26,7 +27,9 @@ constexpr float kServingHeight = -165;
 constexpr float kServingReach = 375;  // the side counters begin beyond it
 
 // From a customer's pivot.
-constexpr Vec2 kBubbleAt{136, 124};
+constexpr Vec2 kBubbleAt{146, 126};
+constexpr Vec2 kTapAt{78, 126};
+constexpr Vec2 kTapSize{288, 220};
 
 std::vector<CustomerManager::Stand> StandLayout(int count) {
   std::vector<CustomerManager::Stand> stands;
@@ -39,14 +42,14 @@ std::vector<CustomerManager::Stand> StandLayout(int count) {
 
 void BuildOrderBubble(const KitchenScene& kitchen, Customer& customer) {
   Animator& bubble = kit::Animated(customer.GetNode(), "kitchen/order-bubble", kBubbleAt);
-  auto& icon = bubble.GetNode().Add<OrderIcon>();
+  auto& icon = bubble.GetNode().SetSortingLayer(layer::kOrders).Add<OrderIcon>();
   icon.OrderIconAnimator = bubble;
   for (int row = 0; row < kMostDishesPerOrder; ++row) {
     Node& socket = bubble.AddSocket("dish" + std::to_string(row));
-    icon.recipeHandlerList.emplace_back(BuildDishView(kitchen, socket, {}, 0.92f));
+    icon.recipeHandlerList.emplace_back(BuildDishView(kitchen, socket));
   }
 
-  Node& bar = kit::Picture(bubble.AddSocket("bar"), "kitchen/orders/bar-track", {}, {18, 62}).GetNode();
+  Node& bar = kit::Picture(bubble.AddSocket("bar"), "kitchen/orders/bar-track", {}, {18, 70}).GetNode();
   Image& fill = kit::Picture(bar, "kitchen/orders/bar-green", {}, {-6, -6});
   fill.GetNode().Stretch();
   icon.patienceBar = bar;
@@ -71,7 +74,7 @@ Customer& BuildCustomer(const KitchenScene& kitchen, CUSTOMER_IDS id) {
   customer.coin = node.AddChild("Coin", kBubbleAt).Add<MovingCoin>();
   customer.tickMark = BuildTickMark(node, {48, 40});
   // Players aim at the bubble as often as at the face.
-  customer.collider = node.AddChild("Customer", {66, 118}, {266, 200}).Add<TapArea>();
+  customer.collider = node.AddChild("Customer", kTapAt, kTapSize).Add<TapArea>();
   return customer;
 }
 

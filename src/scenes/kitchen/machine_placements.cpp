@@ -30,10 +30,19 @@ KitchenBuilder& AddBuilder(const KitchenScene& kitchen, Node& room) {
   return canteen;
 }
 
+// Dresses a place until a level puts its machine there.
+Handle<Node> BuildProp(Node& parent, const std::string& sprite, Vec2 at) {
+  if (sprite.empty()) return nullptr;
+  Node& prop = kit::Picture(parent, sprite, at).GetNode();
+  if (at.y > kFrontCounterEdge) prop.SetSortingLayer(layer::kSideMachines);
+  return prop;
+}
+
 }  // namespace
 
 void BuildMachinePlacements(const KitchenScene& kitchen) {
   Node& room = kitchen.stage.AddChild("Machines").SetSortingLayer(layer::kMachines);
+  Node& props = room.AddChild("Props");
   KitchenBuilder& builder = AddBuilder(kitchen, room);
   builder.machinedata.clear();
   for (const Table& row : kitchen.placements["machines"].Rows()) {
@@ -41,7 +50,9 @@ void BuildMachinePlacements(const KitchenScene& kitchen) {
     const Vec2 at = ReadPair(row["at"]);
     const Vec2 tap = ReadPair(row["tap"]);
     const auto rig = row.Get<std::string>("rig");
+    const Handle<Node> prop = BuildProp(props, row.Get<std::string>("prop", ""), at);
     const auto prefab = [=, room = Handle<Node>(room)]() -> Machine& {
+      if (prop) prop->SetActive(false);
       Node& node = room->AddChild(NameOf(id), {}, tap);
       if (at.y > kFrontCounterEdge) node.SetSortingLayer(layer::kSideMachines);
       return BuildMachine(kitchen, node, id, rig);
