@@ -9,6 +9,8 @@
 #include "progression/upgrades/food_upgrade_manager.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/games/google_play_games_services.h"
+#include "services/ads/ad_mob_sdk_manager.h"
+#include "app/video_rewards.h"
 
 namespace zorvas {
 namespace {
@@ -19,6 +21,7 @@ void ConnectServices() {
   model.sessionClosing.Connect([] { CustomAnalytics::Instance().CloseSession(); });
   model.lifetimeCoinsChanged.Connect(
       [](int64_t coins) { GooglePlayGamesServices::Instance().AddCoins(coins); });
+  AdMobSdkManager::Instance().rewarded.Connect(DeliverVideoReward);
   Localise::languageSelected.Connect(model, [](const std::string& language) {
     CustomAnalytics::Instance().logGameLanguageSelectedEvent(language);
   });

@@ -8,8 +8,8 @@ class Time {
   static constexpr int kStepsPerSecond = 60;
   static constexpr float kStep = 1.f / kStepsPerSecond;
 
-  // Game time that this step covers; 0 while the time scale is 0.
-  static float Delta() { return kStep * scale_; }
+  // Game time that this step covers; 0 while the time scale is 0 or an Interruption is up.
+  static float Delta() { return interrupted_ ? 0 : kStep * scale_; }
   static float Scale() { return scale_; }
   static void SetScale(float scale) { scale_ = scale; }
 
@@ -22,6 +22,7 @@ class Time {
   friend class World;
 
   static inline float scale_ = 1;
+  static inline bool interrupted_ = false;
   static inline double now_ = 0;
   static inline long frame_ = 0;
 };

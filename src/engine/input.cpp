@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "engine/world.h"
+#include "engine/ui/interruption.h"
 
 namespace zorvas {
 namespace {
@@ -84,7 +85,13 @@ void Input::Dispatch() {
       case Kind::kWheel:
         if (ScrollView* view = ScrollerOf(TargetAt(event.position))) view->Wheel(event.wheel);
         break;
-      case Kind::kBack: backPressed_ = true; break;
+      case Kind::kBack:
+        if (const Interruption* interruption = Interruption::Current()) {
+          interruption->onBack();
+        } else {
+          backPressed_ = true;
+        }
+        break;
       case Kind::kText:
         if (WantsText()) field_->Type(event.text);
         break;

@@ -29,7 +29,7 @@ class Input {
   void PushTap(Vec2 screenPoint);
   void Dispatch();
 
-  // The back key went down in this step.
+  // The back key went down in this step, and no Interruption took it.
   bool BackPressed() const { return backPressed_; }
   // The control that was pressed last, or null.
   Node* SelectedControl() const;

@@ -9,6 +9,7 @@
 #include "engine/scheduler.h"
 #include "engine/ui/text.h"
 #include "platform/log.h"
+#include "engine/ui/interruption.h"
 
 namespace zorvas {
 namespace {
@@ -27,6 +28,7 @@ World::World(const std::string& contentFolder, std::uint64_t seed)
       random_(seed) {
   current_ = this;
   Time::scale_ = 1;
+  Time::interrupted_ = false;
   Time::now_ = 0;
   Time::frame_ = 0;
   Text::SetDefaultFont({});
@@ -60,7 +62,8 @@ void World::LoadScene(const std::string& name) { nextScene_ = name; }
 
 void World::Step() {
   ++Time::frame_;
-  Time::now_ += static_cast<double>(Time::scale_) / Time::kStepsPerSecond;
+  Time::interrupted_ = Interruption::Current() != nullptr;
+  if (!Time::interrupted_) Time::now_ += static_cast<double>(Time::scale_) / Time::kStepsPerSecond;
 
   WakeNewComponents();
   input_->Dispatch();

@@ -5,6 +5,7 @@
 #include "services/device/local_notification_manager.h"
 #include "services/games/google_play_games_services.h"
 #include "services/packages/load_asset_bundle.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 
@@ -14,6 +15,7 @@ void StartServices() {
   GooglePlayGamesServices::Instance();
   LoadAssetBundle::Instance();
   LocalNotificationManager::Instance();
+  AdMobSdkManager::Instance();
 }
 
 }  // namespace zorvas

@@ -11,6 +11,8 @@
 #include "standin/games/local_games_service.h"
 #include "standin/games/service_views.h"
 #include "standin/server/embedded_server.h"
+#include "services/ads/ad_mob_sdk_manager.h"
+#include "standin/ads/local_ad_network.h"
 
 namespace zorvas {
 namespace {
@@ -27,6 +29,7 @@ std::vector<const char*> EmptyAddresses() {
 
 StandIns::StandIns() : games_(std::make_shared<LocalGamesService>()) {
   GooglePlayGamesServices::Instance().Activate(games_);
+  AdMobSdkManager::Instance().Activate(AddSingletonNode(typeid(LocalAdNetwork)).Add<LocalAdNetwork>());
   games_->achievementsRequested.Connect(ShowAchievementsView);
   games_->leaderboardRequested.Connect(ShowLeaderboardView);
 

@@ -94,7 +94,10 @@ bool Journey::Shows(const std::string& words) {
 }
 
 void Journey::TapWhenReady(const std::string& name, int withinSeconds) {
-  for (int tenths = 0; tenths < withinSeconds * 10 && !CanTap(name); ++tenths) Do("wait 0.1");
+  for (int tenths = 0; tenths < withinSeconds * 10 && !CanTap(name); ++tenths) {
+    for (const char* ad : {"tap AdClose", "tap HouseAdClose"}) Try(ad);
+    Do("wait 0.1");
+  }
   Do("tap " + name);
 }
 

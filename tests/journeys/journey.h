@@ -46,7 +46,7 @@ class Journey : public testing::Test {
   bool CanTap(const std::string& name);
   // Some visible text contains these words.
   bool Shows(const std::string& words);
-  // Waits until the target can be tapped, then taps it.
+  // Waits until the target can be tapped, closing any advertisement, then taps it.
   void TapWhenReady(const std::string& name, int withinSeconds = 20);
 
   // Taps through whatever start-up shows, and waits for the map's loading panel to lift.

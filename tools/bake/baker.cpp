@@ -8,6 +8,7 @@
 #include "bake/rigs.h"
 #include "bake/sheet.h"
 #include "bake/sounds.h"
+#include "bake/house_ads.h"
 
 namespace zorvas::bake {
 namespace {
@@ -43,7 +44,8 @@ void BakeArt(Workspace& workspace) {
 void Bake(const Folders& folders) {
   Workspace workspace(folders);
   for (const char* folder : {"animation", "tables", "text"}) CopyFolder(workspace, folder);
-  RunAll({[&] { BakeArt(workspace); }, [&] { BakeIcon(workspace); }, [&] { BakeSounds(workspace); }});
+  RunAll({[&] { BakeArt(workspace); }, [&] { BakeIcon(workspace); }, [&] { BakeSounds(workspace); },
+ [&] { BakeHouseAds(workspace, folders.output); }});
   workspace.RemoveStale();
   CheckRigs(workspace);
   PackKitchens(folders.output);

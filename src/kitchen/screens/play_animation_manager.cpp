@@ -6,6 +6,7 @@
 #include "kitchen/screens/ui_manager.h"
 #include "model/constant.h"
 #include "model/sound/sound_manager.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 
@@ -19,10 +20,11 @@ void PlayAnimationManager::PauseButtonPressed(bool showAd) {
   stopping_ = StopPlay(showAd);
 }
 
-Routine PlayAnimationManager::StopPlay([[maybe_unused]] bool showAd) {
+Routine PlayAnimationManager::StopPlay(bool showAd) {
   co_await Seconds{Popup::kOpenSeconds};
   SoundManager::Instance().StopAllMachineSounds();
   Time::SetScale(0);
+  if (showAd) AdMobSdkManager::Instance().ShowInterstitialAd("PauseScreen");
 }
 
 bool PlayAnimationManager::Answer(ScreenState state) {

@@ -12,6 +12,8 @@
 #include "services/analytics/analytics_data.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/games/google_play_games_services.h"
+#include "services/ads/ad_mob_sdk_manager.h"
+#include "engine/world.h"
 
 namespace zorvas {
 namespace {
@@ -55,6 +57,8 @@ void ResultScreen::Book() {
   isWon = StarValue > 0;
 
   Report(level);
+  AdMobSdkManager& ads = AdMobSdkManager::Instance();
+  if (level > 1 && !ads.IsAdEnable()) ads.SetIsAdEnable(true);
   progress.IncrementLevelPlayedCount();
   progress.AddRichestChefCoins(best);
   LogSource(CustomAnalytics::Coins_Key, best);
@@ -105,7 +109,13 @@ void ResultScreen::PayWin() {
   progress.MoveToNextLevel();
 }
 
-void ResultScreen::OfferVideo() { HideVideoButton(); }
+void ResultScreen::OfferVideo() {
+  AdMobSdkManager& ads = AdMobSdkManager::Instance();
+  ads.ShowInterstitialAd(kScreen);
+  if (!ads.IsRewardedAdAvailable()) return HideVideoButton();
+  VideoButton->SetActive(true);
+  PulseVideoButton();
+}
 
 void ResultScreen::HideVideoButton() {
   VideoButton->SetActive(false);
@@ -179,13 +189,24 @@ void ResultScreen::OnClosePressed() {
 void ResultScreen::OnDoubleCoinPressed() {
   if (!TakesPresses()) return;
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  AdMobSdkManager& ads = AdMobSdkManager::Instance();
+  if (!ads.IsRewardedAdAvailable()) return;
+  ads.setReward(RewardType::RESULT_COINS, kVideoCoins, coinImage);
+  ads.ShowRewardedAd(kScreen);
+  HideVideoButton();
 }
 
 void ResultScreen::PlayRewardEffect(int Value) {
+  // The player may leave before the effect ends.
+  videoCoinsOwed_ = Value;
+  World::Current().sceneClosing.Connect(*this, [this] {
+    if (videoCoinsOwed_ > 0) AddReward(videoCoinsOwed_);
+  });
   CustomerManager::Instance()->CreateVideoCoinEffect(*coinImage, Value);
 }
 
 void ResultScreen::AddReward(int Value) {
+  videoCoinsOwed_ = 0;
   AddCoins(Value);
   PlaySound(SoundId::STAR_AT_HUD_SOUND);
   GameData::Instance().AddCoins(Value);

@@ -12,6 +12,7 @@
 #include "model/sound/sound_manager.h"
 #include "model/text/string_constant.h"
 #include "services/analytics/custom_analytics.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 namespace {
@@ -38,7 +39,7 @@ int GemPrice() {
 void SoCloseMenu::ResetHud() {
   ShowBar();
 
-  const bool hasVideo = false;
+  const bool hasVideo = AdMobSdkManager::Instance().IsRewardedAdAvailable();
   VideoButton->SetActive(hasVideo);
   UseButton->SetPosition({hasVideo ? -VideoButton->Position().x : 0, UseButton->Position().y});
   // Hindi puts the verb last.
@@ -92,6 +93,8 @@ void SoCloseMenu::OnCoinPressed() {
 void SoCloseMenu::OnWatchVideoPressed() {
   if (!IsOpen()) return;
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  AdMobSdkManager::Instance().setReward(RewardType::REWARD_CUSTOMER, 0);
+  AdMobSdkManager::Instance().ShowRewardedAd(kScreen);
 }
 
 void SoCloseMenu::OnCustomerVideoWatch() {

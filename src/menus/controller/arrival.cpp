@@ -17,6 +17,7 @@
 #include "progression/map/map_screen.h"
 #include "services/games/google_play_games_services.h"
 #include "services/packages/load_asset_bundle.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 namespace {
@@ -126,7 +127,9 @@ void GameManager::ReturnFromPause() {
   OfferSequence::Instance()->openNewStarterPack();
 }
 
-void GameManager::ShowMapAd() {}
+void GameManager::ShowMapAd() {
+  if (CurrentArea() != kChawlArea || PastFirstChawlLevels()) AdMobSdkManager::Instance().ShowInterstitialAd("MapScreen");
+}
 
 void GameManager::GoogleSignIn() {
   GooglePlayGamesServices& games = GooglePlayGamesServices::Instance();

@@ -9,6 +9,7 @@
 #include "model/text/string_constant.h"
 #include "progression/help/map_help_generator.h"
 #include "progression/map/map_screen.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 namespace {
@@ -168,9 +169,15 @@ void GameManager::OpenDownloadPanel(int AreaIndex) {
   Open(kDownload, {AreaIndex});
 }
 
-void GameManager::OpenExtraRewardPanel() { OpenCongratiuationPanel(false); }
+void GameManager::OpenExtraRewardPanel() {
+  if (!AdMobSdkManager::Instance().IsRewardedAdAvailable() || !PanelOf(kExtraReward).popup) return OpenCongratiuationPanel(false);
+  Open(kExtraReward);
+}
 
-void GameManager::WatchRewardedVideo() {}
+void GameManager::WatchRewardedVideo() {
+  AdMobSdkManager::Instance().setReward(RewardType::REWARD_SCREEN_COINS, 0);
+  AdMobSdkManager::Instance().ShowRewardedAd("DailyRewardScreen");
+}
 
 void GameManager::OpenCongratiuationPanel(bool doubleReward) {
   RewardManager::REWARD_2X = doubleReward;

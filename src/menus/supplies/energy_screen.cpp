@@ -9,6 +9,7 @@
 #include "model/text/localization_manager.h"
 #include "progression/map/map_screen.h"
 #include "services/analytics/custom_analytics.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 namespace {
@@ -94,6 +95,8 @@ bool EnergyScreen::IsRewardedVideoAdAvailable() {
 void EnergyScreen::OnWatchVideoForEnergy() {
   if (!GameManager::Instance()->Press() || !IsRewardedVideoAdAvailable()) return;
   TarvoConstant::UseVideo();
+  AdMobSdkManager::Instance().setReward(RewardType::GEMS, GameData::Instance().WatchVideoGemValue(), ennergyTramsform);
+  AdMobSdkManager::Instance().ShowRewardedAd(kPlace);
 }
 
 }  // namespace zorvas

@@ -13,6 +13,7 @@
 #include "services/device/store_links.h"
 #include "services/games/google_play_games_services.h"
 #include "services/packages/load_asset_bundle.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 namespace {
@@ -44,7 +45,7 @@ void MapScreen::OnStart() {
   if (state != Constant::MAP_SCREEN) Constant::SetCurrentState(Constant::MAP_SCREEN);
   if (state == Constant::LOGO_STATE) {
     if (TarvoConstant::CheckForForceUpdate()) GameManager::Instance()->OpenForceUpdatePanel();
-    GameManager::Instance()->GoogleSignIn();
+    if (AdMobSdkManager::Instance().IsAdEnable()) GameManager::Instance()->GoogleSignIn();
   }
 }
 
@@ -92,13 +93,17 @@ void MapScreen::OpenGiftIfDue() {
   GameData::AddGiftedGems = !manager.GiftPopOpen;
 }
 
-bool MapScreen::IsRewardedVideoAdAvailable() const { return false; }
+bool MapScreen::IsRewardedVideoAdAvailable() const {
+  return TarvoConstant::HasVideosLeft() && AdMobSdkManager::Instance().IsRewardedAdAvailable();
+}
 
 void MapScreen::OnWatchVideo() {
   if (!Press()) return;
   CheckSettingPanelOpened();
   if (!IsRewardedVideoAdAvailable()) return;
   TarvoConstant::UseVideo();
+  AdMobSdkManager::Instance().setReward(RewardType::GEMS, GameData::Instance().WatchVideoGemValue());
+  AdMobSdkManager::Instance().ShowRewardedAd("MapScreen");
 }
 
 void MapScreen::OnClickAboutUs() {
@@ -128,6 +133,7 @@ void MapScreen::OnGPSButton() {
 void MapScreen::OnQuit() {
   if (!Press()) return;
   GameManager::Instance()->OpenQuitPanel();
+  AdMobSdkManager::Instance().ShowInterstitialAd("QuitScreen");
 }
 
 }  // namespace zorvas

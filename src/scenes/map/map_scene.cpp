@@ -10,6 +10,7 @@
 #include "scenes/map/shops/shops.h"
 #include "scenes/menus/menu_panels.h"
 #include "scenes/startup/loading_screen.h"
+#include "scenes/promo/cross_promotion.h"
 
 namespace zorvas {
 namespace {
@@ -46,6 +47,7 @@ void BuildMapScene(World& world) {
   BuildRewardOffers(scene);
   BuildAreaPopups(scene);
   BuildQuitPopup(scene);
+  BuildCrossPromotionPopup(scene);
   BuildLanguagePopup(scene);
   BuildXpLevelUpScreen(scene);
   BuildNotices(scene);

@@ -8,6 +8,7 @@ namespace zorvas {
 namespace {
 
 constexpr int kOtherGameCount = 4;
+constexpr std::string_view kStorePage = "market://details?id=";
 
 std::string UrlEscaped(const std::string& text) {
   std::string escaped;
@@ -18,15 +19,15 @@ std::string UrlEscaped(const std::string& text) {
   return escaped;
 }
 
-void OpenInStore(const std::string& link, const std::string& webPath, const std::string& subject) {
-  if (TheDesktop().OpenUrl(link + UrlEscaped(subject))) return;
-  TheDesktop().OpenUrl(Config().Text("/servers/store") + webPath + UrlEscaped(subject));
-}
-
 }  // namespace
 
+void OpenLink(const std::string& link) {
+  if (TheDesktop().OpenUrl(link) || !link.starts_with(kStorePage)) return;
+  TheDesktop().OpenUrl(Config().Text("/servers/store") + "store/apps/details?id=" + link.substr(kStorePage.size()));
+}
+
 void OpenStorePage(const std::string& storeIdentifier) {
-  OpenInStore("market://details?id=", "store/apps/details?id=", storeIdentifier);
+  OpenLink(std::string(kStorePage) + UrlEscaped(storeIdentifier));
 }
 
 void OpenOwnStorePage() { OpenStorePage(Config().Text("/store/game")); }
@@ -39,7 +40,9 @@ void OpenOtherGamePage(int index) {
 }
 
 void OpenPublisherPage() {
-  OpenInStore("market://search?q=pub:", "store/apps/developer?id=", Config().Text("/store/publisher"));
+  const std::string publisher = UrlEscaped(Config().Text("/store/publisher"));
+  if (TheDesktop().OpenUrl("market://search?q=pub:" + publisher)) return;
+  TheDesktop().OpenUrl(Config().Text("/servers/store") + "store/apps/developer?id=" + publisher);
 }
 
 void OpenPrivacyPolicy() {

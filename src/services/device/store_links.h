@@ -6,6 +6,8 @@
 // instead.
 namespace zorvas {
 
+// A whole link, as it came from a server.
+void OpenLink(const std::string& link);
 void OpenStorePage(const std::string& storeIdentifier);
 // This game's page, for rating and updating.
 void OpenOwnStorePage();

@@ -1,0 +1,96 @@
+#include "services/ads/house/house_ads_manager.h"
+
+#include "engine/game_time.h"
+#include "platform/log.h"
+#include "services/ads/ad_mob_sdk_manager.h"
+#include "services/ads/house/in_house_ads_manager.h"
+#include "services/ads/house/master_controller.h"
+#include "services/analytics/custom_analytics.h"
+
+namespace zorvas {
+namespace {
+
+const MasterXml& Master() { return MasterController::Instance().AdInfo; }
+
+}  // namespace
+
+void HouseAdsManager::OnCreate() {
+  MasterController::Instance().InitDone.Connect(*this, [this] { InitilizedSuccess(); });
+  InHouseAdsManager& view = InHouseAdsManager::Instance();
+  view.backPressed.Connect(*this, [] { AdMobSdkManager::Instance().HouseAdBackPress(); });
+
+  IAdsManager& source = adapter_.emplace(view);
+  source.OnAdLoadedSuccessfully.Connect([this](const std::string&) {
+    Log("AdLoadedSuccess");
+    IsAdLoaded = true;
+  });
+  source.OnAdLoadedFailed.Connect([this](const std::string&) {
+    Log("AdLoadedFail =========");
+    IsAdLoaded = false;
+  });
+  source.OnNoAdsAvailble.Connect([this](const std::string&) { IsAdLoaded = false; });
+  source.OnAdShowed.Connect([](const std::string&) {
+    CustomAnalytics::Instance().HouseAdsShown(AdMobSdkManager::Instance().SourceLoc);
+  });
+  source.OnAdClosedDone.Connect([this](const std::string&) { AdClosed(); });
+  source.OnBtnClickedEvent.Connect([this](const std::string&) { AdClosed(); });
+}
+
+void HouseAdsManager::Initilize() { MasterController::Instance().Initilize(); }
+
+bool HouseAdsManager::IsHouseAdEnabled() const { return Master().showHouseAds; }
+
+int HouseAdsManager::getStartFrom() const { return Master().startFrom; }
+
+bool HouseAdsManager::isAdOver() const { return adFrequency > Master().frequency; }
+
+bool HouseAdsManager::IsShowingHouseAd() const { return InHouseAdsManager::Instance().IsShown(); }
+
+void HouseAdsManager::InitilizedSuccess() {
+  if (!GetAdapter()) Log("Exception no house-ad adapter is chosen");
+  Load();
+}
+
+void HouseAdsManager::Show() {
+  if (Time::Now() < AdShowTime) return Log("Dealy to show");
+  ++adCounter;
+  if (!client || !client->IsLoaded()) {
+    if (!client) GetAdapter();
+    return Load();
+  }
+  if (isAdOver()) return;
+  ++adFrequency;
+  AdShowTime = Time::Now() + Master().delay;
+  client->ShowAd();
+}
+
+void HouseAdsManager::HouseAdBackPress() { InHouseAdsManager::Instance().HandleClick("close"); }
+
+void HouseAdsManager::AdClosed() {
+  IsAdLoaded = false;
+  GetAdapter();
+  Load();
+}
+
+IAdsManager* HouseAdsManager::GetAdapter() {
+  const MasterXml& master = Master();
+  if (master.alternate) {
+    if (!Alternate) {
+      client = nullptr;
+    } else if (adCounter + 1 >= master.startFrom) {
+      client = &*adapter_;
+    }
+    Alternate = !Alternate;
+  } else if (master.showHouseAds) {
+    client = &*adapter_;
+  } else if (master.showNormalAds) {
+    client = nullptr;
+  }
+  return client;
+}
+
+void HouseAdsManager::Load() {
+  if (client) client->LoadAd();
+}
+
+}  // namespace zorvas
