@@ -73,6 +73,7 @@ std::string Describe(const Sheet& sheet, const std::vector<Cut>& cuts) {
 
 void CopyIfChanged(const Path& from, const Path& to) {
   const std::string bytes = ReadBytes(from);
+  create_directories(to.parent_path());
   if (platform::ReadFile(to).bytes != bytes) WriteBytes(to, bytes);
 }
 

@@ -17,7 +17,6 @@
 namespace zorvas {
 namespace {
 
-constexpr int kVideoCoins = 100;
 
 // A bonus is offered only once, so it waits until nothing would refuse or cover it.
 bool MapIsFree() {

@@ -13,6 +13,7 @@ class RewardManager : public Singleton<RewardManager>, public RewardCallBack {
  public:
   static constexpr int kNone = -1;
   static constexpr int kBoxes = 6;  // the last is for every later day too
+  static constexpr int kVideoCoins = 100;
 
   RewardManager();
 
