@@ -13,7 +13,6 @@
 #include "services/analytics/custom_analytics.h"
 #include "services/games/google_play_games_services.h"
 #include "services/ads/ad_mob_sdk_manager.h"
-#include "engine/world.h"
 
 namespace zorvas {
 namespace {
@@ -197,16 +196,10 @@ void ResultScreen::OnDoubleCoinPressed() {
 }
 
 void ResultScreen::PlayRewardEffect(int Value) {
-  // The player may leave before the effect ends.
-  videoCoinsOwed_ = Value;
-  World::Current().sceneClosing.Connect(*this, [this] {
-    if (videoCoinsOwed_ > 0) AddReward(videoCoinsOwed_);
-  });
   CustomerManager::Instance()->CreateVideoCoinEffect(*coinImage, Value);
 }
 
 void ResultScreen::AddReward(int Value) {
-  videoCoinsOwed_ = 0;
   AddCoins(Value);
   PlaySound(SoundId::STAR_AT_HUD_SOUND);
   GameData::Instance().AddCoins(Value);

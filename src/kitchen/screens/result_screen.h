@@ -60,7 +60,6 @@ class ResultScreen : public SceneSingleton<ResultScreen> {
 
   int CoinEarnedValue = 0;
   int ComboCoinValue = 0;  // still to be counted in
-  int videoCoinsOwed_ = 0;
   bool starAnimOver = false;
   bool ComboAnimOver = false;
   bool isWon = false;

@@ -170,7 +170,7 @@ void GameManager::OpenDownloadPanel(int AreaIndex) {
 }
 
 void GameManager::OpenExtraRewardPanel() {
-  if (!AdMobSdkManager::Instance().IsRewardedAdAvailable() || !PanelOf(kExtraReward).popup) return OpenCongratiuationPanel(false);
+  if (!AdMobSdkManager::Instance().IsRewardedAdAvailable()) return OpenCongratiuationPanel(false);
   Open(kExtraReward);
 }
 

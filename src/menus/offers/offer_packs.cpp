@@ -15,6 +15,7 @@
 #include "model/stored.h"
 #include "model/text/localization_manager.h"
 #include "services/analytics/custom_analytics.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 namespace {
@@ -79,6 +80,7 @@ bool OfferPack::Grant(PURCHASE_ID id) {
   const StoreBatch batch;
   if (pack.sourceName) GrantAmounts(*this, pack);
   for (const int avatar : pack.avatars) CharcterShopManager::Own(avatar);
+  AdMobSdkManager::Instance().SetIsPremium(true);
   return true;
 }
 

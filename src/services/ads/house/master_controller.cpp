@@ -44,7 +44,8 @@ void MasterController::Initilize() {
 
 Routine MasterController::InitAds() {
   const platform::HttpHandle reply = Http().Get(mainURL() + adVersion + bundleId() + ".xml");
-  co_await Until{[reply] { return reply->done; }};
+  // By reference: GCC 12 destroys the captures of an awaited lambda twice.
+  co_await Until{[&reply] { return reply->done; }};
   reply->Succeeded() ? GetDeatils(reply->body) : InitFail();
 }
 
