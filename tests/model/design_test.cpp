@@ -181,6 +181,29 @@ TEST_F(DesignTest, EveryOrderCanBeCookedAndEveryDishArrivesWhenItUnlocks) {
     EXPECT_GT(Dishes().GetReceipeWaitTime(dish), 0) << NameOf(dish);
     EXPECT_GT(Dishes().GetReceipePrice(dish), 0) << NameOf(dish);
   }
+  for (const RECEIPE_ID dish : AllOf<RECEIPE_ID>()) {
+    // A bare bun has a price, but is only the start of a burger.
+    EXPECT_EQ(firstOrdered.contains(dish), PartsOf(dish) && dish != BURGER) << NameOf(dish);
+  }
+}
+
+TEST_F(DesignTest, RecommendationsLeadThroughEveryUpgradeOnceItIsOpen) {
+  std::map<MACHINE_IDS, int> machines;
+  std::map<INGREDIENTS_IDS, int> foods;
+  for (const RECOMMENDED_DATA& area : Upgrades().RecommendedList) {
+    for (const auto& [machine, upgrade, from] : area.MachinePriorityList) {
+      EXPECT_EQ(upgrade, ++machines[machine]) << NameOf(machine);
+      EXPECT_GE(from, Upgrades().GetMachineUnlockLevel(machine)) << NameOf(machine);
+    }
+    for (const auto& [food, upgrade, from] : area.DishPriorityList) {
+      EXPECT_EQ(upgrade, ++foods[food]) << NameOf(food);
+      EXPECT_GE(from, Upgrades().GetIngredientUnlockLevel(food)) << NameOf(food);
+    }
+  }
+  // Red sauce has no price to raise.
+  foods[RedSauce] = Upgrades().GetIngredientMaxUpgradeLevel(RedSauce);
+  for (const auto& row : Upgrades().machines) EXPECT_EQ(machines[row.id], row.maxUpgrade) << NameOf(row.id);
+  for (const auto& row : Upgrades().foods) EXPECT_EQ(foods[row.id], row.maxUpgrade) << NameOf(row.id);
 }
 
 }  // namespace

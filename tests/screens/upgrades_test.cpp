@@ -109,6 +109,7 @@ TEST_F(Upgrades, QuickPressesPayEachLevelsPriceAndStopAtTheLast) {
 
 TEST_F(Upgrades, APurchaseIsSavedEvenIfTheScreenClosesDuringItsAnimation) {
   for (const bool closeEarly : {false, true}) {
+    Progress().AddGems(UpgradeItem(SERVICE_ID::CHEF_SPEED_ID).NextCost().price);
     OpenTab("ChefButton");
     Tap("UpgradeButton", closeEarly ? 0.05f : kAnimation);
     if (closeEarly) Tap("UpgradeClose");

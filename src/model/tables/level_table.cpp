@@ -28,9 +28,11 @@ std::array<int, 3> ReadThreeRising(const Table& list) {
 }
 
 void ApplySettings(const Table& row, LevelSettings& settings) {
-  row.AllowOnly({"level", "targets", "xp", "time", "spots", "firstBatch", "batchDelay", "customerDelay",
-                 "randomTypes", "randomSpots", "shuffle", "superBurner", "comboTime", "comboCoins", "vipTip",
-                 "starMarks", "patiencePerDish", "customers", "vips"});
+  row.AllowOnly(
+      {"level",       "note",       "targets",       "xp",          "time",        "spots",
+       "firstBatch",  "batchDelay", "customerDelay", "randomTypes", "randomSpots", "shuffle",
+       "superBurner", "comboTime",  "comboCoins",    "vipTip",      "starMarks",   "patiencePerDish",
+       "customers",   "vips"});
   LEVEL_DATA& level = settings.level;
   row.Override("xp", level.WinXp);
   row.Override("time", level.MaxLevelTime);

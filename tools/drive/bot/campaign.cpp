@@ -117,15 +117,11 @@ WonLevel Campaign::Win(const Goal& goal) {
     }
     ReachLevel(goal);
     const bool counts = goal.IsCurrent();
-    try {
-      won.outcome = PlayLevel(driver_, skill_);
-    } catch (const std::runtime_error&) {
-      // The level was already being left when the bot took over.
-      if (ResultScreen::Instance()) throw;
-      continue;
-    }
-    won.tries += counts;
-    lessons.insert(lessons.end(), won.outcome.lessons.begin(), won.outcome.lessons.end());
+    const std::optional<LevelOutcome> outcome = PlayLevel(driver_, skill_);
+    if (!outcome || !counts) continue;
+    ++won.tries;
+    won.outcome = *outcome;
+    lessons.insert(lessons.end(), outcome->lessons.begin(), outcome->lessons.end());
   }
   won.outcome.lessons = lessons;
   won.coins = static_cast<int>(Progress().COIN());

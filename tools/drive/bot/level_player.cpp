@@ -28,9 +28,10 @@ constexpr float kGlanceSeconds = 0.05f;
 // free.
 class LevelPlayer {
  public:
-  LevelPlayer(Driver& driver, const Skill& skill) : driver_(driver), skill_(skill), eyes_(skill.reactionSeconds) {}
+  LevelPlayer(Driver& driver, const Skill& skill)
+      : driver_(driver), skill_(skill), eyes_(skill.reactionSeconds) {}
 
-  LevelOutcome Play();
+  std::optional<LevelOutcome> Play();
 
  private:
   void Glance();
@@ -54,7 +55,7 @@ class LevelPlayer {
   std::map<RECEIPE_ID, int> demand_;
 };
 
-LevelOutcome LevelPlayer::Play() {
+std::optional<LevelOutcome> LevelPlayer::Play() {
   const double giveUp = Time::RealNow() + kLongestLevelSeconds;
   const Handle<ResultScreen> result = ResultScreen::Instance();
   while (result && !result->GetNode().Active()) {
@@ -65,9 +66,11 @@ LevelOutcome LevelPlayer::Play() {
     driver_.Wait(kGlanceSeconds);
     if (playing) outcome_.seconds += Time::Now() - before;
   }
-  if (!result) throw std::runtime_error("no level is being played");
+  if (!result) return std::nullopt;
   outcome_.stars = HudMenu::Instance()->CurrentStarCount();
   outcome_.coins = Constant::CurrentLevelCoin;
+  outcome_.turnedAway =
+      CustomerManager::Instance()->MaxCustomer() - CustomerManager::Instance()->SpawnCount();
   return outcome_;
 }
 
@@ -89,7 +92,8 @@ void LevelPlayer::NoteLesson() {
   if (ended == HELP_ID::NONE || ended == lesson_) return;
   // Only a completed lesson starts the next of its chain.
   const HelpDeiseigner lessons = HelpDeiseigner::Load(LevelDesigner::Instance().AreaIndex());
-  if (lesson_ != HELP_ID::NONE || HelpGenerator::Instance()->stepCount == std::ssize(lessons.Find(ended)->HelpSteps)) {
+  if (lesson_ != HELP_ID::NONE ||
+      HelpGenerator::Instance()->stepCount == std::ssize(lessons.Find(ended)->HelpSteps)) {
     outcome_.lessons.push_back(ToInt(ended));
   }
 }
@@ -115,7 +119,8 @@ void LevelPlayer::Cook(const Sight& sight) {
 RECEIPE_ID LevelPlayer::Reserve(const Sight& sight) {
   for (const Customer* customer : sight.ordering) {
     for (const RECEIPE_ID dish : customer->RecipeList()) {
-      if (const Recipe& first = FirstStepOf(dish); first.way == Recipe::Way::kLoadBurner) ++demand_[first.dish];
+      if (const Recipe& first = FirstStepOf(dish); first.way == Recipe::Way::kLoadBurner)
+        ++demand_[first.dish];
     }
   }
   // The closed banner is up once the last customer has come.
@@ -130,6 +135,8 @@ void LevelPlayer::Tap(const Node& node) {
 
 }  // namespace
 
-LevelOutcome PlayLevel(Driver& driver, const Skill& skill) { return LevelPlayer(driver, skill).Play(); }
+std::optional<LevelOutcome> PlayLevel(Driver& driver, const Skill& skill) {
+  return LevelPlayer(driver, skill).Play();
+}
 
 }  // namespace zorvas::drive

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "drive/bot/skill.h"
@@ -13,11 +14,12 @@ struct LevelOutcome {
   int coins = 0;
   double seconds = 0;  // of play
   int taps = 0;
+  int turnedAway = 0;        // customers whom the time limit kept out
   std::vector<int> lessons;  // those followed to their last step
 };
 
-// Plays the open level from wherever it is until its result shows. Throws std::runtime_error outside a level,
-// or when the level does not end.
-LevelOutcome PlayLevel(Driver& driver, const Skill& skill);
+// Plays the open level from wherever it is until its result shows. None outside a level, or in one that is
+// already being left. Throws std::runtime_error when the level does not end.
+std::optional<LevelOutcome> PlayLevel(Driver& driver, const Skill& skill);
 
 }  // namespace zorvas::drive

@@ -24,10 +24,22 @@ struct Habits {
   float perEarlierNeed;
 };
 
-constexpr Habits kOneHanded{.rescue = 10, .start = 20, .fetch = 30, .top = 0, .serve = 0, .tidy = 15,
-                            .ahead = 50, .perEarlierNeed = 1};
-constexpr Habits kTwoHanded{.rescue = -0.5f, .start = 0, .fetch = 0.3f, .top = 0.3f, .serve = 0.5f, .tidy = 0.6f,
-                            .ahead = 5, .perEarlierNeed = 0.08f};
+constexpr Habits kOneHanded{.rescue = 10,
+                            .start = 20,
+                            .fetch = 30,
+                            .top = 0,
+                            .serve = 0,
+                            .tidy = 15,
+                            .ahead = 50,
+                            .perEarlierNeed = 1};
+constexpr Habits kTwoHanded{.rescue = -0.5f,
+                            .start = 0,
+                            .fetch = 0.3f,
+                            .top = 0.3f,
+                            .serve = 0.5f,
+                            .tidy = 0.6f,
+                            .ahead = 5,
+                            .perEarlierNeed = 0.08f};
 
 constexpr float kWalkPixelsPerSecond = 1000;
 // The warning flames of a burner are up.
@@ -151,7 +163,8 @@ void Plan::Start(const Recipe& recipe, float delay) {
     possible = BaseDishAt(recipe.station) != RECEIPE_ID::NONE && HasFreeHandFor(*station.machine);
   } else {
     const Machine& cooker = *station.machine;
-    const bool wouldStart = recipe.way == kStartEach ? cooker.SlotsIn(MACHINE_STATE::IDLE) > 0 : station.cooking == 0;
+    const bool wouldStart =
+        recipe.way == kStartEach ? cooker.SlotsIn(MACHINE_STATE::IDLE) > 0 : station.cooking == 0;
     possible = wouldStart && cooker.SlotsIn(MACHINE_STATE::READY) == 0;
   }
   if (possible) Offer(*station.machine, delay);
@@ -165,12 +178,13 @@ void Plan::Tidy() {
     Offer(dustbin, habits_.top);
   } else if (holdsSpare && stock_.freeShelf) {
     Offer(*stock_.freeShelf, habits_.tidy);
-  } else if (holdsSpare && needsHand_ && !best_) {
+  } else if (holdsSpare && !best_ && (needsHand_ || (needsBurner_ && sight_.held.size() == kHands))) {
     Offer(dustbin, habits_.tidy);
   }
 
   for (const Portion& portion : stock_.portions) {
-    if (portion.place != kBurner || portion.promised || !portion.ready || sight_.held.size() == kHands) continue;
+    if (portion.place != kBurner || portion.promised || !portion.ready || sight_.held.size() == kHands)
+      continue;
     const bool canBeSaved = !portion.burned && !holdsSpare;
     if (canBeSaved || needsBurner_) Offer(*portion.machine, habits_.tidy);
   }

@@ -16,16 +16,16 @@ const Skill& ReadSkill(Arguments& arguments) {
 }
 
 Answer Describe(const LevelOutcome& outcome) {
-  return {{"stars", outcome.stars},
-          {"levelCoins", outcome.coins},
-          {"seconds", std::lround(outcome.seconds)},
-          {"taps", outcome.taps},
-          {"lessons", outcome.lessons}};
+  return {
+      {"stars", outcome.stars}, {"levelCoins", outcome.coins},      {"seconds", std::lround(outcome.seconds)},
+      {"taps", outcome.taps},   {"turnedAway", outcome.turnedAway}, {"lessons", outcome.lessons}};
 }
 
 // play SKILL
 void Play(Driver& driver, Arguments& arguments, Answer& answer) {
-  answer.update(Describe(PlayLevel(driver, ReadSkill(arguments))));
+  const std::optional<LevelOutcome> outcome = PlayLevel(driver, ReadSkill(arguments));
+  if (!outcome) throw std::runtime_error("no level is being played");
+  answer.update(Describe(*outcome));
 }
 
 // campaign SKILL [LEVELS]
@@ -44,7 +44,8 @@ void Campaign(Driver& driver, Arguments& arguments, Answer& answer) {
 // monkey ACTIONS
 void Monkey(Driver& driver, Arguments& arguments, Answer& answer) {
   answer["screens"] = Answer::array();
-  for (const ScreenState screen : RunMonkey(driver, arguments.Integer())) answer["screens"].push_back(NameOf(screen));
+  for (const ScreenState screen : RunMonkey(driver, arguments.Integer()))
+    answer["screens"].push_back(NameOf(screen));
 }
 
 }  // namespace
