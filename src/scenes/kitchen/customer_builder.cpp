@@ -28,8 +28,8 @@ constexpr float kServingReach = 375;  // the side counters begin beyond it
 
 // From a customer's pivot.
 constexpr Vec2 kBubbleAt{146, 126};
-constexpr Vec2 kTapAt{78, 126};
-constexpr Vec2 kTapSize{288, 220};
+constexpr Vec2 kTapAt{78, 130};
+constexpr Vec2 kTapSize{288, 216};
 
 std::vector<CustomerManager::Stand> StandLayout(int count) {
   std::vector<CustomerManager::Stand> stands;
@@ -67,7 +67,7 @@ Customer& BuildCustomer(const KitchenScene& kitchen, CUSTOMER_IDS id) {
   Node& node = kitchen.stage.AddChild("Guest", {0, kWalkingHeight});
   auto& customer = node.Add<Customer>();
   customer.customerAnimator = kit::Animated(node, kCustomerRigs[ToInt(id)]);
-  customer.TintColor = {kit::kWhite, Color::Hex(0xffd9a0)};
+  customer.TintColor = {kit::kWhite, Color::Hex(0xffe6d8)};
   customer.VipCustomer = BuildVipBadge(node);
   BuildOrderBubble(kitchen, customer);
   customer.billingIconAnimator = kit::Animated(node, "kitchen/bill", kBubbleAt);
