@@ -7,6 +7,7 @@ namespace zorvas {
 namespace {
 
 constexpr double kLongestGoodbyeSeconds = 1;
+constexpr double kSettingsRetrySeconds = 10;
 
 }  // namespace
 
@@ -26,7 +27,9 @@ void Game::Step() {
   host_.http.Poll();
   world_.Step();
   audio_.Advance(Time::kStep);
-  host_.settings.Save();
+  // On a full disk, trying again at every step would flood the log.
+  if (Time::RealNow() >= nextSettingsSave_ && !host_.settings.Save())
+    nextSettingsSave_ = Time::RealNow() + kSettingsRetrySeconds;
 }
 
 void Game::Quit() {

@@ -24,6 +24,7 @@ class Game {
   platform::AudioDevice audio_;
   World world_;
   StandIns standIns_;
+  double nextSettingsSave_ = 0;
 };
 
 }  // namespace zorvas

@@ -38,6 +38,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, Program program) {
   if (program == Program::kDriver) {
     app.add_option("--seed", options.seed, "Seed of the game's chance");
     app.add_option("--now", options.now, "Start the wall clock here")->type_name("UNIX_SECONDS");
+    app.add_option("--fail-at-write", options.failAtWrite, "Fail the Nth write, flush or rename")
+        ->type_name("N");
+    app.add_option("--die-at-write", options.dieAtWrite, "Be killed just before it instead")->type_name("N");
     options.host.headless = options.window.offscreen = true;
   } else {
     options.seed = std::random_device()();

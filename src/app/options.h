@@ -15,6 +15,9 @@ struct Options {
   platform::WindowOptions window{.title = "Dorvana Zorvas"};
   std::uint64_t seed = 1;
   std::optional<std::int64_t> now;  // pins the wall clock
+  // Each counts the writes, flushes and renames of files from 1; 0 is never.
+  int failAtWrite = 0;
+  int dieAtWrite = 0;
 };
 
 enum class Program { kGame, kDriver };

@@ -10,7 +10,7 @@ namespace zorvas::platform {
 namespace {
 
 constexpr long kMaxFileBytes = 512 << 10;
-constexpr std::size_t kMaxLineBytes = 2000;
+constexpr std::size_t kMaxLineBytes = 32 << 10;  // holds a whole save
 
 struct Sink {
   std::mutex mutex;

@@ -4,15 +4,23 @@
 #include <utility>
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace zorvas::platform {
+namespace {
 
 using nlohmann::json;
+
+bool IsInt(const json& value) {
+  if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
+  return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
+}
+
+}  // namespace
 
 SettingsStore::SettingsStore(std::string file) : file_(std::move(file)) {
   const FileContents contents = ReadFile(file_);
   if (contents.Missing() || (contents && Load(contents.bytes))) return;
-  values_.clear();
   writable_ = !SetAside(file_).empty();
 }
 
@@ -24,10 +32,10 @@ bool SettingsStore::Load(const std::string& text) {
   for (const auto& [key, value] : stored.items()) {
     if (value.is_string()) {
       values_[key] = value.get<std::string>();
-    } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
+    } else if (IsInt(value)) {
       values_[key] = value.get<int>();
     } else {
-      return false;
+      Log("The setting {} is neither a text nor an integer, and is dropped", key);
     }
   }
   return true;

@@ -11,7 +11,8 @@ namespace zorvas::platform {
 // on Save() and when the store is destroyed. Reading a key as the other type gives the fallback.
 class SettingsStore {
  public:
-  // A file that does not parse is set aside, and the store starts empty.
+  // A file that does not parse is set aside, and the store starts empty. A single value of another type reads
+  // as absent.
   explicit SettingsStore(std::string file);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;

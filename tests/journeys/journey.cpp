@@ -45,7 +45,7 @@ void Journey::Start(std::vector<std::string> flags) {
 }
 
 int Journey::Reap() {
-  std::fclose(commands_);
+  if (commands_) std::fclose(commands_);
   int status = 0;
   waitpid(std::exchange(process_, 0), &status, 0);
   std::fclose(answers_);
@@ -54,10 +54,11 @@ int Journey::Reap() {
 
 void Journey::Quit() { EXPECT_EQ(Reap(), 0) << "the game did not end cleanly"; }
 
-void Journey::Kill() {
-  if (!process_) return;
+bool Journey::Kill() {
+  if (!process_) return false;
   kill(process_, SIGKILL);
-  Reap();
+  const int status = Reap();
+  return WIFSIGNALED(status);
 }
 
 Journey::Json Journey::Try(const std::string& command) {
@@ -68,6 +69,12 @@ Journey::Json Journey::Try(const std::string& command) {
     if (byte == EOF) throw std::runtime_error("the game died on: " + command);
   }
   return Json::parse(line);
+}
+
+void Journey::SendLast(std::string commands) {
+  std::ranges::replace(commands, ';', '\n');
+  std::fputs(commands.c_str(), commands_);
+  std::fclose(std::exchange(commands_, nullptr));
 }
 
 Journey::Json Journey::Do(const std::string& commands) {
@@ -132,7 +139,8 @@ void Journey::SavePlayer(const Player& player) {
     levels["levelInfo"][level].update({{"levelStatus", 2}, {"starValue", 1}});
   levels["levelInfo"][won]["levelStatus"] = 1;
   Patch(kSave, save);
-  Patch("settings.json", {{"BRASSWICK_ADS_COUNT", 2}, {"IS_SHOWN_ALL_STARTER_PACK", player.offersOver ? "True" : "False"}});
+  Patch("settings.json",
+        {{"BRASSWICK_ADS_COUNT", 2}, {"IS_SHOWN_ALL_STARTER_PACK", player.offersOver ? "True" : "False"}});
 }
 
 void Journey::StartOnMap(const Player& player, std::vector<std::string> flags) {

@@ -35,12 +35,17 @@ class Journey : public testing::Test {
   void Start(std::vector<std::string> flags = {});
   // An orderly quit; fails the test unless the game exits cleanly.
   void Quit();
-  void Kill();
+  // False when it had already ended.
+  bool Kill();
 
   // Runs commands separated by ";" and gives the last answer. One that fails throws, which ends the test.
   Json Do(const std::string& commands);
   // One command, whose answer may be a refusal.
   Json Try(const std::string& command);
+  // Hands over the commands and the end of input, and lets the game run them while the test goes on.
+  void SendLast(std::string commands);
+  // Waits for the game to end, however it does, and gives its wait status.
+  int Reap();
 
   Json State() { return Do("state"); }
   bool CanTap(const std::string& name);
@@ -63,8 +68,6 @@ class Journey : public testing::Test {
   void Patch(const std::string& name, const Json& patch) const;
 
  private:
-  int Reap();
-
   TempFolder data_;
   int process_ = 0;
   std::FILE* commands_ = nullptr;

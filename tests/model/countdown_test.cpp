@@ -56,6 +56,17 @@ TEST_F(CountdownTest, ALongAbsenceRefillsOnce) {
   EXPECT_EQ(Settings().GetString("isFirstTimeClaimed"), "True");
 }
 
+TEST_F(CountdownTest, AnEmptyRefillOfNoLengthDoesNotKeepWritingTheSettings) {
+  TarvoConstant::SUPPLIES_TIME = TarvoConstant::SUPPLIES_REWARD = 0;
+  TarvoConstant::SaveData();
+  Progress().SubEnergy(5);
+  Restart(1);
+  const std::string start = Settings().GetString("REWARD_TIME_SERVER_supplies");
+  WallClock().Advance(1);
+  Text(ENERGY);
+  EXPECT_EQ(Settings().GetString("REWARD_TIME_SERVER_supplies"), start);
+}
+
 TEST_F(CountdownTest, ARefillThatFoundFullSuppliesWaitsForTheNextNeed) {
   WallClock().Advance(3 * kHour + 1);
   EXPECT_EQ(Text(ENERGY), "Full");

@@ -3,6 +3,7 @@
 #include "engine/input.h"
 #include "model/constant.h"
 #include "model/design/level_designer.h"
+#include "model/design/purchaser.h"
 #include "model/design/xp_level_up_manager.h"
 #include "model/signals.h"
 #include "model/stored.h"
@@ -42,6 +43,25 @@ TEST_F(ProgressTest, ServerLimitsAndPricesApplyAtTheNextStart) {
     EXPECT_EQ(TarvoConstant::SUPPLIES_MAX_LIMIT, limit);
   }
   EXPECT_THAT(Progress().UnlockAreaPurchaseValue, ElementsAre(0, 1234, designedPrice));
+}
+
+TEST_F(ProgressTest, AbsurdServerAmountsNeverTakeFromThePlayer) {
+  const auto gift = [] { return Purchaser::Instance().getProdcut(PURCHASE_ID::GEM_PACK_1).giftValue; };
+  const int designedGift = gift();
+  const double designedPrice = Progress().UnlockAreaPurchaseValue[1];
+  Purchaser::Instance().setProductGift(PURCHASE_ID::GEM_PACK_1, -7);
+  EXPECT_EQ(gift(), designedGift);
+
+  Store("gem_pack_1GiftValue", -7);
+  TarvoConstant::SUPPLIES_REWARD = -7;
+  TarvoConstant::SUPPLIES_MAX_LIMIT = 1e300;
+  TarvoConstant::UnlockAreaPurchaseValue[1] = -7;
+  TarvoConstant::SaveData();
+  Restart(platform::kSecondsPerDay);
+  EXPECT_EQ(gift(), designedGift);
+  EXPECT_EQ(Progress().ENERGY(), 5);
+  EXPECT_LE(Progress().EnergyMaxValue(), std::numeric_limits<int>::max());
+  EXPECT_EQ(Progress().UnlockAreaPurchaseValue[1], designedPrice);
 }
 
 TEST_F(ProgressTest, LevelCoinsRaiseTheBestAndPenaltiesTakeOnlyWhatWasEarned) {

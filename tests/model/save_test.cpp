@@ -91,6 +91,13 @@ TEST(SaveFormat, AbsentKeysReadAsZeroAndAbsentRowsStayAsBuilt) {
   EXPECT_EQ(data.Area(2).levelInfo[0].levelStatus, LEVEL_STATUS::UNLOCKED_NOT_PLAYED);
 }
 
+TEST(SaveFormat, DeepNestingDoesNotOverflowTheStack) {
+  const std::string deep = std::string(300'000, '[') + std::string(300'000, ']');
+  GAME_DATA data = NewPlayer(3);
+  ASSERT_TRUE(ReadSaveText(R"({"a":)" + deep + R"(,"GAME_COINS":7})", data));
+  EXPECT_EQ(data.GAME_COINS, 7);
+}
+
 class SaveFileTest : public ModelFixture {
  protected:
   void LaunchWith(const std::string& saveText) {

@@ -70,6 +70,11 @@ TEST_F(Texts, QuotedCellsKeepCommasAndLineBreaks) {
   EXPECT_EQ(Table::localised["French"], (Rows{{"a", "1\n2"}, {"b", "q"}, {"c", "s"}}));
 }
 
+TEST_F(Texts, OnlyNumberedPlacesAreFilledAndStrayBracesAreKept) {
+  Table::AddRows("Key,English\na,{1} of {0} {2} {0:999999999} }{", "t.csv");
+  EXPECT_EQ(Tr("a", 3, "two"), "two of 3 {2} {0:999999999} }{");
+}
+
 TEST_F(Texts, FaultsNameWhatIsWrongAndKeepWhatCameBefore) {
   const auto fails = [](const char* message) { return ThrowsMessage<LocalizationError>(HasSubstr(message)); };
   EXPECT_THAT([] { Table::AddRows("Key,English\na,1\na,2\nb,3", "t.csv"); }, fails("t.csv: row a repeats"));

@@ -61,7 +61,7 @@ TEST(SettingsStore, KeepsValuesAndTheirTypesAcrossRuns) {
 
 TEST(SettingsStore, EveryDamagedFileIsKeptUnderItsOwnName) {
   const TempFolder folder;
-  for (const char* damaged : {R"({"a": 1)", "[]", R"({"a": 1, "b": {}})"}) {
+  for (const char* damaged : {R"({"a": 1)", "[]", ""}) {
     ReplaceFile(folder / "s", damaged);
     SettingsStore settings(folder / "s");
     EXPECT_FALSE(settings.HasKey("a"));
@@ -69,6 +69,16 @@ TEST(SettingsStore, EveryDamagedFileIsKeptUnderItsOwnName) {
   }
   EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("s", "s.damaged", "s.damaged-2", "s.damaged-3"));
   EXPECT_EQ(ReadFile(folder / "s.damaged").bytes, R"({"a": 1)");
+}
+
+TEST(SettingsStore, OneMalformedValueCostsOnlyItself) {
+  const TempFolder folder;
+  for (const std::string value : {"true", "1.5", "{}", "2147483648", "18446744073709551615"}) {
+    ReplaceFile(folder / "s", R"({"a": )" + value + R"(, "b": 1})");
+    const SettingsStore settings(folder / "s");
+    EXPECT_FALSE(settings.HasKey("a")) << value;
+    EXPECT_EQ(settings.GetInt("b"), 1) << value;
+  }
 }
 
 TEST(DataFolder, AdmitsOneGameAtATimeAndMustBeWritable) {

@@ -1,12 +1,18 @@
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
 #include "drive/command.h"
+#include "platform/files.h"
 
 namespace zorvas::drive {
 namespace {
 
 void Serve(const Options& options) {
+  const platform::WriteFault fault([&options, count = 0](platform::WriteStep, const std::string&) mutable {
+    if (++count == options.dieAtWrite) std::raise(SIGKILL);
+    return count == options.failAtWrite;
+  });
   Driver driver(options);
   for (std::string line; std::getline(std::cin, line);) {
     if (Arguments(line).Empty() || line.starts_with('#')) continue;

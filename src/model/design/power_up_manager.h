@@ -15,7 +15,9 @@ class PowerUpManager : public Singleton<PowerUpManager> {
 
   float ChefSpeedUpValue = 5;  // added to the walk speed by SPEED_UP_CHEF
 
-  bool IsPowerUpEnabled(POWERUP_ID id) const { return powerUps_.at(ToInt(id)).enabled; }
+  bool IsPowerUpEnabled(POWERUP_ID id) const {
+    return ToInt(id) >= 0 && ToInt(id) < CountOf<POWERUP_ID>() && powerUps_[ToInt(id)].enabled;
+  }
   void EnablePowerUp(POWERUP_ID id) { powerUps_.at(ToInt(id)).enabled = true; }
 
   int Count(POWERUP_ID id) const { return powerUps_.at(ToInt(id)).count; }

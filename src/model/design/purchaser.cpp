@@ -21,7 +21,7 @@ Purchaser::Purchaser() {
                     .extraPer = row.Get("extraPercent", 0),
                     .gemCount = row.Get("gems", 0),
                     .coinCount = row.Get("coins", 0)};
-    ReadStored(GiftKey(product), product.giftValue);
+    if (int gift = 0; ReadStored(GiftKey(product), gift) && gift >= 0) product.giftValue = gift;
     prodcuts.push_back(std::move(product));
   }
 }
@@ -34,7 +34,7 @@ const PRODUCT& Purchaser::getProdcut(PURCHASE_ID id) const {
 
 void Purchaser::setProductGift(PURCHASE_ID id, int giftValue) {
   const int index = RowIndex(prodcuts, &PRODUCT::purchaseID, id);
-  if (index < 0) return;
+  if (index < 0 || giftValue < 0) return;
   prodcuts[index].giftValue = giftValue;
   Store(GiftKey(prodcuts[index]), giftValue);
 }

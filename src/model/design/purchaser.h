@@ -29,7 +29,7 @@ class Purchaser : public Singleton<Purchaser> {
 
   // A blank row when there is none.
   const PRODUCT& getProdcut(PURCHASE_ID id) const;
-  // The value is stored, and so outlives a restart.
+  // The value is stored, and so outlives a restart. A negative one is ignored.
   void setProductGift(PURCHASE_ID id, int giftValue);
 };
 

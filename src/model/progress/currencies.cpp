@@ -8,6 +8,9 @@
 namespace zorvas {
 namespace {
 
+// The screens count supplies in an int.
+constexpr double kLargestSuppliesCap = 1e9;
+
 void OpenShop(ShopPage page) {
   if (GameData::IsInGame()) {
     Signals().openKitchenShop(page);
@@ -59,7 +62,7 @@ bool GameData::IsUnlimitedSupplyAvailable() const {
 }
 
 void GameData::setEnergyMaxVAlue(double cap) {
-  if (cap >= 1) gameData_.GAME_ENERGY_MAX_VALUE = cap;
+  if (cap >= 1) gameData_.GAME_ENERGY_MAX_VALUE = std::min(cap, kLargestSuppliesCap);
 }
 
 void GameData::NotEnoughCoins() { OpenShop(ShopPage::kCoins); }

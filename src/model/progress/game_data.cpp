@@ -82,7 +82,7 @@ void GameData::SetDefaultData() {
 
 void GameData::ApplyServerPrices() {
   const auto apply = [](double server, double& price) {
-    if (server != TarvoConstant::kNotSet) price = server;
+    if (server >= 0) price = server;  // kNotSet is negative, and so is no price
   };
   for (int area = 0; area < kAreaCount; ++area) {
     apply(TarvoConstant::UnlockAreaPurchaseValue[area], UnlockAreaPurchaseValue[area]);

@@ -174,9 +174,9 @@ class GameData : public Singleton<GameData> {
 
  private:
   struct RateUs {
-    bool never = false;
-    bool activated = false;
-    int counter = 0;
+    bool rateNever = false;
+    bool rateActivated = false;
+    int rateCounter = 0;
   };
 
   void ReadConfiguration();

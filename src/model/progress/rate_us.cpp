@@ -16,33 +16,33 @@ constexpr int kResultsPerOffer = 3;
 }  // namespace
 
 void GameData::LoadRateUs() {
-  ReadStored(kNeverKey, rateUs_.never);
-  ReadStored(kActivatedKey, rateUs_.activated);
-  ReadStored(kCounterKey, rateUs_.counter);
-  if (rateUs_.counter < 0 || rateUs_.counter >= kResultsPerOffer) rateUs_.counter = 0;
+  ReadStored(kNeverKey, rateUs_.rateNever);
+  ReadStored(kActivatedKey, rateUs_.rateActivated);
+  ReadStored(kCounterKey, rateUs_.rateCounter);
+  if (rateUs_.rateCounter < 0 || rateUs_.rateCounter >= kResultsPerOffer) rateUs_.rateCounter = 0;
 }
 
 bool GameData::isRateUsAvailable() {
-  if (rateUs_.never) return false;
-  if (!rateUs_.activated) {
+  if (rateUs_.rateNever) return false;
+  if (!rateUs_.rateActivated) {
     const int number = UserCurrentLevel() + 1;
     const bool farEnough =
         LevelDesigner::Instance().AreaIndex() > kChawlArea || number >= kFirstLevelNumberToAsk;
     if (!farEnough || number % 2 != 0) return false;
-    rateUs_.activated = true;
+    rateUs_.rateActivated = true;
     Store(kActivatedKey, true);
   }
 
-  const bool due = rateUs_.counter == 0;
+  const bool due = rateUs_.rateCounter == 0;
   // Coming back from the popup asks again, which is not another result.
   if (!due && Constant::PrevousState() == Constant::RATE_US_SCREEN) return false;
-  rateUs_.counter = (rateUs_.counter + 1) % kResultsPerOffer;
-  Store(kCounterKey, rateUs_.counter);
+  rateUs_.rateCounter = (rateUs_.rateCounter + 1) % kResultsPerOffer;
+  Store(kCounterKey, rateUs_.rateCounter);
   return due;
 }
 
 void GameData::SetRateNever() {
-  rateUs_.never = true;
+  rateUs_.rateNever = true;
   Store(kNeverKey, true);
 }
 

@@ -11,6 +11,8 @@ namespace zorvas {
 namespace {
 
 using Json = nlohmann::ordered_json;
+// The ordered kind copies values recursively as an object grows, so deep nesting would overflow the stack.
+using Parsed = nlohmann::json;
 
 // Far beyond anything play reaches, and low enough that adding to them cannot overflow.
 constexpr int kLargestCount = 1'000'000'000;
@@ -43,45 +45,45 @@ Json WriteArea(Record& area) {
   return WriteKeys(area, Json::object({{"AreaLevelData", std::move(shared)}}));
 }
 
-const Json& Member(const Json& object, const char* key) {
-  static const Json kAbsent;
+const Parsed& Member(const Parsed& object, const char* key) {
+  static const Parsed kAbsent;
   const auto found = object.find(key);
   return found == object.end() ? kAbsent : *found;
 }
 
-size_t ArraySize(const Json& value) { return value.is_array() ? value.size() : 0; }
+size_t ArraySize(const Parsed& value) { return value.is_array() ? value.size() : 0; }
 
-double NumberUpTo(const Json& value, double largest) {
+double NumberUpTo(const Parsed& value, double largest) {
   return value.is_number() ? std::clamp(value.get<double>(), 0.0, largest) : 0;
 }
 
-void Read(const Json& value, bool& field) { field = value.is_boolean() && value.get<bool>(); }
-void Read(const Json& value, int& field) { field = static_cast<int>(NumberUpTo(value, kLargestCount)); }
-void Read(const Json& value, int64_t& field) {
+void Read(const Parsed& value, bool& field) { field = value.is_boolean() && value.get<bool>(); }
+void Read(const Parsed& value, int& field) { field = static_cast<int>(NumberUpTo(value, kLargestCount)); }
+void Read(const Parsed& value, int64_t& field) {
   field = static_cast<int64_t>(NumberUpTo(value, kLargestAmount));
 }
-void Read(const Json& value, float& field) { field = static_cast<float>(NumberUpTo(value, kLargestCount)); }
-void Read(const Json& value, double& field) { field = NumberUpTo(value, kLargestAmount); }
-void Read(const Json& value, LEVEL_STATUS& field) {
+void Read(const Parsed& value, float& field) { field = static_cast<float>(NumberUpTo(value, kLargestCount)); }
+void Read(const Parsed& value, double& field) { field = NumberUpTo(value, kLargestAmount); }
+void Read(const Parsed& value, LEVEL_STATUS& field) {
   field = static_cast<LEVEL_STATUS>(static_cast<int>(NumberUpTo(value, CountOf<LEVEL_STATUS>() - 1)));
 }
 
 template <class Record>
-void ReadKeys(const Json& object, Record& record) {
+void ReadKeys(const Parsed& object, Record& record) {
   VisitOwnKeys(record, [&](const char* key, auto& field) { Read(Member(object, key), field); });
 }
 
-void ReadRecipes(const Json& list, std::vector<RECEIPE_ID>& recipes) {
+void ReadRecipes(const Parsed& list, std::vector<RECEIPE_ID>& recipes) {
   if (ArraySize(list) == 0) return;
   recipes.clear();
-  for (const Json& entry : list) {
+  for (const Parsed& entry : list) {
     const double number = entry.is_number() ? entry.get<double>() : -1;
     if (number < 0 || number >= CountOf<RECEIPE_ID>()) continue;
     recipes.push_back(static_cast<RECEIPE_ID>(static_cast<int>(number)));
   }
 }
 
-void ReadSharedAreaKeys(const Json& object, AREA_LEVEL_DATA& area) {
+void ReadSharedAreaKeys(const Parsed& object, AREA_LEVEL_DATA& area) {
   const int builtId = area.areaId;
   const int levelCount = static_cast<int>(area.levelInfo.size());
   ReadKeys(object, area);
@@ -89,7 +91,7 @@ void ReadSharedAreaKeys(const Json& object, AREA_LEVEL_DATA& area) {
   area.userCurrentLevel = std::min(area.userCurrentLevel, levelCount - 1);
   area.unlockedLevel = std::clamp(area.unlockedLevel, 1, levelCount);
 
-  const Json& levels = Member(object, "levelInfo");
+  const Parsed& levels = Member(object, "levelInfo");
   for (size_t index = 0; index < std::min(ArraySize(levels), area.levelInfo.size()); ++index) {
     LEVEL_INFO& level = area.levelInfo[index];
     ReadKeys(levels[index], level);
@@ -99,7 +101,7 @@ void ReadSharedAreaKeys(const Json& object, AREA_LEVEL_DATA& area) {
 }
 
 template <class Record>
-void ReadArea(const Json& areas, size_t index, Record& area) {
+void ReadArea(const Parsed& areas, size_t index, Record& area) {
   if (index >= ArraySize(areas)) return;
   ReadSharedAreaKeys(Member(areas[index], "AreaLevelData"), area);
   ReadKeys(areas[index], area);
@@ -131,7 +133,7 @@ std::string ToSaveText(GAME_DATA data) {
 }
 
 bool ReadSaveText(const std::string& text, GAME_DATA& data) {
-  const Json root = Json::parse(WithoutOverflowingNumbers(text), nullptr, /*allow_exceptions=*/false);
+  const Parsed root = Parsed::parse(WithoutOverflowingNumbers(text), nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return false;
 
   ReadKeys(root, data);
@@ -139,7 +141,7 @@ bool ReadSaveText(const std::string& text, GAME_DATA& data) {
   data.GAME_XP_LEVEL = std::max(data.GAME_XP_LEVEL, 1);
   data.GAME_XP_LEVEL_POINTS = std::min(data.GAME_XP_LEVEL_POINTS, kLargestXpPoints);
 
-  const Json& areas = Member(root, "areas");
+  const Parsed& areas = Member(root, "areas");
   auto& [chawl, canteen, cafe] = data.areas;
   ReadArea(areas, kChawlArea, chawl);
   ReadArea(areas, kCanteenArea, canteen);

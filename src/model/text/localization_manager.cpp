@@ -6,16 +6,10 @@
 #include "engine/content/content.h"
 #include "model/text/hindi_font.h"
 #include "model/text/kruti_dev.h"
+#include "model/text/replace_all.h"
 
 namespace zorvas {
 namespace {
-
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-  for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> pieces;
@@ -39,7 +33,7 @@ std::string Unquoted(std::string text) {
     const std::size_t close = text.find('"', open + 2);
     if (close == std::string::npos) break;
     const std::string inside =
-        Replaced(Replaced(text.substr(open + 1, close - open - 1), ",", "[comma]"), "\n", "[newline]");
+        ReplaceAll(ReplaceAll(text.substr(open + 1, close - open - 1), ",", "[comma]"), "\n", "[newline]");
     text.replace(open, close - open + 1, inside);
     open += inside.size();
   }
@@ -48,7 +42,8 @@ std::string Unquoted(std::string text) {
 
 std::vector<std::string> Cells(const std::string& line) {
   std::vector<std::string> cells = Split(line, ',');
-  for (std::string& cell : cells) cell = Replaced(Replaced(Trimmed(cell), "[comma]", ","), "[newline]", "\n");
+  for (std::string& cell : cells)
+    cell = ReplaceAll(ReplaceAll(Trimmed(cell), "[comma]", ","), "[newline]", "\n");
   return cells;
 }
 
@@ -62,7 +57,7 @@ void LocalizationManager::Read(const std::string& path) {
 
 void LocalizationManager::AddRows(const std::string& table, const std::string& file) {
   std::vector<std::string> header;
-  for (const std::string& line : Split(Unquoted(Replaced(table, "[Newline]", "\n")), '\n')) {
+  for (const std::string& line : Split(Unquoted(ReplaceAll(table, "[Newline]", "\n")), '\n')) {
     if (Trimmed(line).empty()) continue;
     const std::vector<std::string> cells = Cells(line);
     if (header.empty()) {
@@ -100,7 +95,13 @@ std::string LocalizationManager::Localize(const std::string& localizationKey, bo
 
 // Converted last, because Kruti Dev draws letters with the braces.
 std::string LocalizationManager::Localize(const std::string& localizationKey, fmt::format_args args) {
-  return getKritidevString(fmt::vformat(Localize(localizationKey, false), args));
+  std::string text = Localize(localizationKey, false);
+  // Not formatted as a whole: a translator's stray brace must not end the game.
+  for (int index = 0; args.get(index); ++index) {
+    const std::string place = fmt::format("{{{}}}", index);
+    text = ReplaceAll(std::move(text), place, fmt::vformat(place, args));
+  }
+  return getKritidevString(text);
 }
 
 std::string LocalizationManager::getKritidevString(const std::string& str) {

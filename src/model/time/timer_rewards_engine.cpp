@@ -22,6 +22,7 @@ constexpr int64_t kDay = TarvoConstant::MILLIES_IN_DAY;
 constexpr int64_t kLargestTime = 1'000'000'000'000'000;
 
 constexpr std::string_view kFirstClaimKey = "isFirstTimeClaimed";
+constexpr std::string_view ENTRY_FOR_STORING_SERVER_TIME = "REWARD_TIME_SERVER_";
 
 struct CountdownRow {
   std::string_view name;
@@ -30,7 +31,7 @@ struct CountdownRow {
 };
 
 // In the order of Countdown. The server sets the supplies' duration.
-constexpr CountdownRow kCountdowns[] = {
+constexpr CountdownRow REWARD_CURRENCY[] = {
     {"supplies", 0, nullptr},
     {"Starter Pack", 4 * kHour, &Constant::IS_STARTER_PACK_OPENED},
     {"Starter Pack Wait Time", kHour, &Constant::IS_KOVI_PACK_WAIT_TIME_START},
@@ -43,7 +44,7 @@ constexpr CountdownRow kCountdowns[] = {
 };
 
 std::string StartKey(Countdown id) {
-  return fmt::format("REWARD_TIME_SERVER_{}", kCountdowns[ToInt(id)].name);
+  return fmt::format("{}{}", ENTRY_FOR_STORING_SERVER_TIME, REWARD_CURRENCY[ToInt(id)].name);
 }
 
 bool ReadStart(Countdown id, int64_t& start) {
@@ -68,15 +69,15 @@ void TimerRewardsEngine::LoadTimerRewardEngine() {
 
 void TimerRewardsEngine::initRewardTimer(Countdown id) {
   Run& run = RunOf(id);
-  const bool* gate = kCountdowns[ToInt(id)].gate;
+  const bool* gate = REWARD_CURRENCY[ToInt(id)].gate;
   if ((gate && !*gate) || isRewardAvaiable(id)) return;
 
   run.status = STATUS_PROGRESS;
-  if (ReadStart(id, run.start)) {
+  if (ReadStart(id, run.rewardStartTimer)) {
     FinishIfDue(id);
   } else {
-    run.start = SharedClock::getSystemCurrentMillis();
-    Store(StartKey(id), run.start);
+    run.rewardStartTimer = SharedClock::getSystemCurrentMillis();
+    Store(StartKey(id), run.rewardStartTimer);
   }
 }
 
@@ -100,16 +101,18 @@ void TimerRewardsEngine::FinishIfDue(Countdown id) {
 void TimerRewardsEngine::timerCompleted(Countdown id) {
   if (id != ENERGY) return;
   GameData& progress = GameData::Instance();
-  progress.AddEnergy(TarvoConstant::SUPPLIES_REWARD);
+  progress.AddEnergy(std::max(TarvoConstant::SUPPLIES_REWARD, 0));
+  // Nothing in no time, as after a reply without these settings, would store a new start at every step.
+  if (TarvoConstant::SUPPLIES_REWARD <= 0 && suppliesTime_ == 0) return;
   if (!progress.IsEnergyFull()) rewardClaimed(ENERGY);
 }
 
 int64_t TimerRewardsEngine::getCurrecyTime(Countdown id) const {
-  return id == ENERGY ? suppliesTime_ : kCountdowns[ToInt(id)].duration;
+  return id == ENERGY ? suppliesTime_ : REWARD_CURRENCY[ToInt(id)].duration;
 }
 
 int64_t TimerRewardsEngine::getRemainingTime(Countdown id) const {
-  return runs_.at(ToInt(id)).start + getCurrecyTime(id) - SharedClock::getSystemCurrentMillis();
+  return runs_.at(ToInt(id)).rewardStartTimer + getCurrecyTime(id) - SharedClock::getSystemCurrentMillis();
 }
 
 std::string TimerRewardsEngine::getCurrentTimeText(Countdown id) {

@@ -57,7 +57,7 @@ class TimerRewardsEngine : public Singleton<TimerRewardsEngine> {
  private:
   struct Run {
     CountdownStatus status = STATUS_LOADING;
-    int64_t start = 0;  // a SharedClock value
+    int64_t rewardStartTimer = 0;  // a SharedClock value
   };
 
   Run& RunOf(Countdown id) { return runs_.at(ToInt(id)); }

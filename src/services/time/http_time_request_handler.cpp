@@ -1,5 +1,6 @@
 #include "services/time/http_time_request_handler.h"
 
+#include "model/text/replace_all.h"
 #include "model/time/shared_clock.h"
 #include "platform/host.h"
 #include "services/wire/text_numbers.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "model/text/replace_all.h"
 #include "platform/host.h"
-#include "services/wire/text_numbers.h"
 
 namespace zorvas {
 namespace {

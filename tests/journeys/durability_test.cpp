@@ -1,0 +1,144 @@
+#include <fmt/core.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "journeys/journey.h"
+
+namespace zorvas {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using platform::ReadFile;
+
+constexpr char kSave[] = "dorvanaZorvas.json";
+
+// It saves at start-up, after each upgrade, at the result and at quit.
+constexpr char kEvening[] =
+    "until MAP_SCREEN; wait 2; tap Area0; wait 0.5; tap ChefButton; wait 0.5;"
+    "tap ChefRow0; tap UpgradeButton; wait 2; tap ChefRow1; tap UpgradeButton; wait 2;"
+    "level 0 1; play expert; level 1 58; until GAMEPLAY; wait 5";
+
+// The long run: ZORVAS_THOROUGH=1 build/tests/journeys_tests --gtest_filter='Durability.*'
+bool Thorough() { return std::getenv("ZORVAS_THOROUGH"); }
+
+// One player's evening, played again and again from the same files and cut short in a new place each time.
+class Durability : public Journey {
+ protected:
+  void SetUp() override {
+    SavePlayer({.chawlLevelsWon = 1, .gems = 1000});
+    fs::remove(DataFile("log.txt"));
+    fs::copy(DataFile(""), before_.Path(), fs::copy_options::recursive);
+  }
+
+  void BeginEvening(const std::vector<std::string>& flags) {
+    fs::remove_all(DataFile(""));
+    fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+    Start(flags);
+    SendLast(kEvening);
+  }
+
+  // What follows these words on each whole line of the log.
+  std::vector<std::string> Logged(const std::string& words) const {
+    std::vector<std::string> found;
+    std::istringstream log(ReadFile(DataFile("log.txt")).bytes);
+    for (std::string line; std::getline(log, line) && !log.eof();) {
+      if (const auto at = line.find(words); at != line.npos) found.push_back(line.substr(at + words.size()));
+    }
+    return found;
+  }
+
+  // From the one that the evening began with.
+  std::vector<std::string> CompletedSaves() const {
+    std::vector<std::string> saves = Logged("Saved Data ");
+    saves.insert(saves.begin(), ReadFile(before_ / kSave).bytes);
+    return saves;
+  }
+
+  // Leaves the game running.
+  std::string SaveOfNextStart(std::vector<std::string> flags = {}) {
+    fs::remove(DataFile("log.txt"));
+    Start(std::move(flags));
+    Do("wait 0.1");
+    for (const std::string& file : platform::ListFiles(DataFile("")))
+      EXPECT_FALSE(file.ends_with(".damaged")) << file;
+    EXPECT_EQ(ReadJson("settings.json")["StoryShown"], "True");
+    const std::vector<std::string> loaded = Logged("Loded Data ");
+    return loaded.empty() ? "none" : loaded.front();
+  }
+
+  // Spoils one write, flush or rename after another, for as long as `struck` says that there was one.
+  void AtEachWrite(const std::string& flag, const std::function<bool(int status)>& struck) {
+    // A file takes three steps, so a stride of eight still meets every kind.
+    const int stride = Thorough() ? 1 : 8;
+    int step = 1;
+    for (; !HasFailure(); step += stride) {
+      SCOPED_TRACE(fmt::format("{} {}", flag, step));
+      BeginEvening({flag, std::to_string(step)});
+      if (!struck(Reap())) break;
+      const std::string last = CompletedSaves().back();
+      EXPECT_TRUE(SaveOfNextStart() == last);
+      Do("level 1 0");
+      Kill();
+    }
+    EXPECT_GT(step, 30) << "the evening hardly wrote anything";
+    RecordProperty("steps", step / stride);
+  }
+
+ private:
+  TempFolder before_;
+};
+
+TEST_F(Durability, AFailedWriteFlushOrRenameCostsNothingThatWasSaved) {
+  AtEachWrite("--fail-at-write", [this](int status) {
+    EXPECT_EQ(status, 0) << "play must go on";
+    return !Logged("Cannot write ").empty();
+  });
+}
+
+TEST_F(Durability, AKillAtAnyStepOfAWriteLeavesTheLastCompletedSave) {
+  AtEachWrite("--die-at-write", [](int status) { return WIFSIGNALED(status); });
+}
+
+TEST_F(Durability, AKillAtARandomMomentLeavesTheLastCompletedSave) {
+  // Offline, every evening makes the same saves.
+  const Clock::time_point began = Clock::now();
+  BeginEvening({"--offline"});
+  Quit();
+  const Clock::duration length = Clock::now() - began;
+  const std::vector<std::string> saves = CompletedSaves();
+  EXPECT_GT(ReadJson(kSave)["RichestChefCoins"], 0) << "the level was not played";
+  ASSERT_GE(std::set(saves.begin(), saves.end()).size(), 4u);
+
+  std::mt19937 chance(1);
+  const std::string draft = DataFile(kSave) + ".new";
+  int midSave = 0;
+  int missed = 0;
+  for (int kills = 0; kills < (Thorough() ? 200 : 10) && !HasFailure();) {
+    BeginEvening({"--offline"});
+    const Clock::time_point end = Clock::now() + length;
+    std::this_thread::sleep_for(length * (chance() % 1000) / 1000);
+    // Saving takes so little of the time that every other kill waits for it.
+    while (kills % 2 && !fs::exists(draft) && Clock::now() < end) std::this_thread::yield();
+    ++(Kill() ? kills : missed);
+    midSave += fs::exists(draft);
+
+    // The newest save may be in place and not yet in the log.
+    const std::size_t newest = CompletedSaves().size() - 1;
+    const std::string loaded = SaveOfNextStart({"--offline"});
+    EXPECT_TRUE(loaded == saves.at(newest) || (newest + 1 < saves.size() && loaded == saves[newest + 1]))
+        << "after save " << newest << " the next start had " << loaded;
+    Kill();
+  }
+  RecordProperty("killedWhileSaving", midSave);
+  RecordProperty("endedBeforeTheKill", missed);
+}
+
+}  // namespace
+}  // namespace zorvas
