@@ -13,7 +13,8 @@
 namespace zorvas::fuzz {
 namespace {
 
-const Reader* const kReaders[] = {&kSave, &kSettings, &kProfile, &kTranslations, &kReplies, &kZip};
+const Reader* const kReaders[] = {&kSave,    &kSettings, &kProfile, &kTranslations,
+                                  &kReplies, &kZip,      &kHouseAds};
 const Reader* chosen = nullptr;
 
 std::string Flag(std::span<char*> arguments, std::string_view prefix) {

@@ -20,6 +20,7 @@ extern const Reader kProfile;
 extern const Reader kTranslations;
 extern const Reader kReplies;
 extern const Reader kZip;
+extern const Reader kHouseAds;
 
 void Expect(bool holds, const char* promise);
 

@@ -70,6 +70,7 @@ void GameData::SetDefaultData() {
   file_.Delete();
   ApplyServerPrices();
   Constant::RestorePlayerValues();
+  TarvoConstant::BRASSWICK_ADS_COUNT = TarvoConstant::kNotSet;
   XpLevelUpManager::Restore();
   LevelDesigner::Instance().loadArea(kChawlArea);
   Signals().progressReset();
