@@ -13,9 +13,9 @@ Sprite GreySquare(int side, int grey) {
   return MakeSprite(std::move(bitmap));
 }
 
-// Nine of these squares fill a sheet.
+// Twenty-five of these squares fill a sheet.
 TEST_F(EngineTest, SpritesStayThemselvesWhileTheSheetsOverflowAndAreEmptied) {
-  constexpr int kWidth = 320, kCell = 20, kSide = 600;
+  constexpr int kWidth = 320, kCell = 10, kSide = 380;
   platform::Window window({.width = kWidth, .height = 180, .offscreen = true});
   platform::Renderer& renderer = window.GetRenderer();
   Painter painter(renderer);
@@ -23,12 +23,12 @@ TEST_F(EngineTest, SpritesStayThemselvesWhileTheSheetsOverflowAndAreEmptied) {
 
   const struct {
     int squares, firstGrey, drawCalls;
-  } frames[] = {{4, 10, 1}, {12, 60, 2}, {1, 200, 1}, {3, 130, 1}};
+  } frames[] = {{4, 10, 1}, {28, 60, 2}, {1, 200, 1}, {3, 30, 1}};
   for (const auto& [squares, firstGrey, drawCalls] : frames) {
     world.Canvas().DestroyChildren();
     for (int i = 0; i < squares; ++i) {
-      Node& node = world.Canvas().AddChild({}, {-600.f + 80 * i, 0}, {80, 80});
-      node.Add<Image>(GreySquare(kSide, firstGrey + 10 * i));
+      Node& node = world.Canvas().AddChild({}, {-620.f + 40 * i, 0}, {40, 40});
+      node.Add<Image>(GreySquare(kSide, firstGrey + 5 * i));
     }
     Step();
     for (int repeat = 0; repeat < 2; ++repeat) {
@@ -36,7 +36,7 @@ TEST_F(EngineTest, SpritesStayThemselvesWhileTheSheetsOverflowAndAreEmptied) {
       ASSERT_TRUE(renderer.SaveScreenshot(content / "shot.png"));
       const platform::Bitmap shot = *platform::DecodeImage(platform::ReadFile(content / "shot.png").bytes);
       for (int x = 0; x < squares * kCell; ++x) {
-        ASSERT_EQ(shot.pixels[4 * (90 * kWidth + x)], firstGrey + 10 * (x / kCell)) << squares << " at " << x;
+        ASSERT_EQ(shot.pixels[4 * (90 * kWidth + x)], firstGrey + 5 * (x / kCell)) << squares << " at " << x;
       }
     }
     EXPECT_EQ(renderer.DrawCalls(), drawCalls) << squares;

@@ -14,6 +14,8 @@ class Stopwatch {
   static Stopwatch Wall() { return Stopwatch(CLOCK_MONOTONIC); }
   // All threads together, those of a software graphics driver included.
   static Stopwatch Cpu() { return Stopwatch(CLOCK_PROCESS_CPUTIME_ID); }
+  // The game's thread alone. Unlike the wall clock, it hardly depends on how busy the machine is.
+  static Stopwatch Thread() { return Stopwatch(CLOCK_THREAD_CPUTIME_ID); }
 
   double Seconds() const { return Now() - start_; }
 

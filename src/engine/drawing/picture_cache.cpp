@@ -13,7 +13,7 @@ namespace {
 
 // Holds a fully upgraded kitchen.
 constexpr int kSheetSide = 2048;
-constexpr int kMostSharedTexels = 400 * 1000;
+constexpr int kMostSharedTexels = 150 * 1000;
 
 bool IsBackdrop(int width, int height) {
   return std::max(width, height) > kSheetSide || width * height > kMostSharedTexels;
