@@ -1,8 +1,6 @@
-// Opens a window like the game's, shows one frame, and prints the peak memory.
+// Opens a window like the game's and shows one empty frame.
 
 #include <SDL.h>
-
-#include <cstdio>
 
 #include "bench/measure.h"
 
@@ -19,7 +17,6 @@ int main() {
   const SDL_Rect corner{0, 0, 1, 1};
   SDL_RenderReadPixels(card, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 
-  std::printf("%f\n", zorvas::bench::PeakMebibytes());
-  std::fflush(stdout);
+  zorvas::bench::ReportStart();
   SDL_Quit();
 }

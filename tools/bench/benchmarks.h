@@ -30,6 +30,7 @@ void ShowFirstFrame();
 
 struct Start {
   double seconds;
+  double cpuSeconds;
   double peakMebibytes;
 };
 Start StartBareWindow();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -50,5 +51,11 @@ inline double StatusMebibytes(const std::string& field) {
 
 inline double ResidentMebibytes() { return StatusMebibytes("VmRSS:"); }
 inline double PeakMebibytes() { return StatusMebibytes("VmHWM:"); }
+
+// What a program that is timed from outside says once its first frame is shown.
+inline void ReportStart() {
+  std::printf("%f %f\n", static_cast<double>(std::clock()) / CLOCKS_PER_SEC, PeakMebibytes());
+  std::fflush(stdout);
+}
 
 }  // namespace zorvas::bench

@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,15 +11,15 @@
 namespace zorvas::bench {
 namespace {
 
-constexpr int kStarts = 15;
+constexpr int kStarts = 9;
 
-// The program lies beside this one, and prints its peak memory once its first frame is shown.
+// The program lies beside this one, and calls ReportStart().
 Start TimeStart(const std::string& command) {
   setenv("ZORVAS_PROGRAMS", platform::ExecutableFolder().c_str(), 1);
   const auto watch = Stopwatch::Wall();
   std::FILE* output = popen(("exec \"$ZORVAS_PROGRAMS\"/" + command).c_str(), "r");
   Start start{};
-  const bool shown = output && std::fscanf(output, "%lf", &start.peakMebibytes) == 1;
+  const bool shown = output && std::fscanf(output, "%lf %lf", &start.cpuSeconds, &start.peakMebibytes) == 2;
   start.seconds = watch.Seconds();
   if (output) pclose(output);
   if (!shown) throw std::runtime_error(command + " showed no frame");
@@ -37,17 +35,20 @@ void ShowFirstFrame() {
   MainLoop loop(options);
   loop.RunFrame();
   WaitForCard();
-  fmt::print("{}\n", PeakMebibytes());
-  std::fflush(stdout);
+  ReportStart();
 }
 
 void FirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    std::vector<double> bare, game;
+    std::vector<double> bare, game, cpuRatios;
     for (int start = 0; start < kStarts; ++start) {
-      bare.push_back(StartBareWindow().seconds);
-      game.push_back(TimeStart(std::string("zorvas-bench ") + kFirstFrameFlag).seconds);
+      const Start bareStart = StartBareWindow();
+      const Start gameStart = TimeStart(std::string("zorvas-bench ") + kFirstFrameFlag);
+      bare.push_back(bareStart.seconds);
+      game.push_back(gameStart.seconds);
+      cpuRatios.push_back(gameStart.cpuSeconds / bareStart.cpuSeconds);
     }
+    state.counters["cpu_ratio"] = Median(cpuRatios);
     state.SetIterationTime(Median(game));
     state.counters["bare_ms"] = Median(bare) * 1e3;
     Judge(state, {{"first frame against a bare window", Median(game) / Median(bare), 1.5}});

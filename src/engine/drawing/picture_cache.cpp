@@ -1,6 +1,6 @@
 #include "engine/drawing/picture_cache.h"
 
-#include <array>
+#include <optional>
 #include <utility>
 
 #include "platform/log.h"
@@ -14,6 +14,10 @@ namespace {
 // Holds a fully upgraded kitchen.
 constexpr int kSheetSide = 2048;
 constexpr int kMostSharedTexels = 150 * 1000;
+// One sheet for backdrops is used scene after scene: without a graphics card, a new texture for each would
+// leave the heap full of holes. The title screen, whose pictures are smaller, starts sooner without it.
+constexpr int kSceneryWidth = 2816;
+constexpr int kSceneryFromTexels = 1000 * 1000;
 
 bool IsBackdrop(int width, int height) {
   return std::max(width, height) > kSheetSide || width * height > kMostSharedTexels;
@@ -27,12 +31,28 @@ Rect Inside(Vec2 corner, Vec2 size, float border) {
 
 }  // namespace
 
-struct PictureCache::Sheet {
-  void Empty() { stbrp_init_target(&packer, kSheetSide, kSheetSide, nodes.data(), kSheetSide); }
+class PictureCache::Sheet {
+ public:
+  Sheet(platform::Renderer& renderer, int width)
+      : texture_(renderer.CreateTexture(width, kSheetSide)), nodes_(width) {
+    Empty();
+  }
 
-  std::shared_ptr<platform::Texture> texture;
-  stbrp_context packer;
-  std::array<stbrp_node, kSheetSide> nodes;
+  void Empty() {
+    const int width = static_cast<int>(nodes_.size());
+    stbrp_init_target(&packer_, width, kSheetSide, nodes_.data(), width);
+  }
+
+  std::optional<Place> Reserve(int width, int height) {
+    stbrp_rect rect{.w = width, .h = height};
+    if (!stbrp_pack_rects(&packer_, &rect, 1)) return std::nullopt;
+    return Place{texture_.get(), rect.x, rect.y};
+  }
+
+ private:
+  std::shared_ptr<platform::Texture> texture_;
+  std::vector<stbrp_node> nodes_;
+  stbrp_context packer_;
 };
 
 platform::Fonts& TheFonts() {
@@ -55,6 +75,7 @@ void PictureCache::Clear() {
   pictures_.clear();
   lines_.clear();
   backdrops_.clear();
+  if (scenery_) scenery_->Empty();
 }
 
 void PictureCache::EmptySheets() {
@@ -98,7 +119,7 @@ PictureCache::Entry PictureCache::Load(const Picture& picture) {
   const bool whole = picture.decode([&](const platform::Bitmap& strip, int top, int height) {
     if (top == 0) {
       entry.backdrop = IsBackdrop(strip.width, height);
-      place = entry.backdrop ? ReserveTexture(strip.width, height) : ReserveOnSheet(strip.width, height);
+      place = entry.backdrop ? ReserveForBackdrop(strip.width, height) : ReserveOnSheet(strip.width, height);
       entry.origin = Point(place.x, place.y);
       entry.texels = Inside(entry.origin, Point(strip.width, height), picture.border);
     }
@@ -109,20 +130,17 @@ PictureCache::Entry PictureCache::Load(const Picture& picture) {
   return entry;
 }
 
-PictureCache::Place PictureCache::ReserveTexture(int width, int height) {
+PictureCache::Place PictureCache::ReserveForBackdrop(int width, int height) {
+  if (!scenery_ && width * height >= kSceneryFromTexels) scenery_ = std::make_unique<Sheet>(renderer_, kSceneryWidth);
+  if (const auto place = scenery_ ? scenery_->Reserve(width, height) : std::nullopt) return *place;
   return {backdrops_.emplace_back(renderer_.CreateTexture(width, height)).get()};
 }
 
 PictureCache::Place PictureCache::ReserveOnSheet(int width, int height) {
   texelsHeld_ += width * height;
   for (std::size_t index = 0;; ++index) {
-    if (index == sheets_.size()) {
-      sheets_.push_back(std::make_unique<Sheet>(renderer_.CreateTexture(kSheetSide, kSheetSide)));
-      sheets_.back()->Empty();
-    }
-    Sheet& sheet = *sheets_[index];
-    stbrp_rect rect{.w = width, .h = height};
-    if (stbrp_pack_rects(&sheet.packer, &rect, 1)) return {sheet.texture.get(), rect.x, rect.y};
+    if (index == sheets_.size()) sheets_.push_back(std::make_unique<Sheet>(renderer_, kSheetSide));
+    if (const auto place = sheets_[index]->Reserve(width, height)) return *place;
   }
 }
 

@@ -16,8 +16,8 @@ namespace zorvas {
 platform::Fonts& TheFonts();
 
 // Brings sprites and lines of text to the graphics card when they are first drawn, so that a scene pays only
-// for what it shows. They share sheets, which lets most of a frame go out in one call; a backdrop has a
-// texture to itself.
+// for what it shows. They share sheets, which lets most of a frame go out in one call; backdrops are
+// kept apart until the scene ends.
 class PictureCache {
  public:
   // Good until the next frame begins.
@@ -41,7 +41,7 @@ class PictureCache {
   const Entry& Get(const std::string& line, int size, int outline, const std::string& fontFile);
 
  private:
-  struct Sheet;
+  class Sheet;
   struct Place {
     platform::Texture* texture = nullptr;
     int x = 0;
@@ -49,14 +49,15 @@ class PictureCache {
   };
 
   Entry Load(const Picture& picture);
-  Place ReserveTexture(int width, int height);
+  Place ReserveForBackdrop(int width, int height);
   Place ReserveOnSheet(int width, int height);
   const Entry& Use(Entry& entry);
   void EmptySheets();
 
   platform::Renderer& renderer_;
   std::vector<std::unique_ptr<Sheet>> sheets_;
-  std::vector<std::shared_ptr<platform::Texture>> backdrops_;
+  std::unique_ptr<Sheet> scenery_;
+  std::vector<std::shared_ptr<platform::Texture>> backdrops_;  // those that are not on `scenery_`
   std::unordered_map<std::shared_ptr<const Picture>, Entry> pictures_;
   std::map<std::tuple<std::string, int, int, std::string>, Entry, std::less<>> lines_;
   long frame_ = 0;
