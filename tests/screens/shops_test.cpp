@@ -1,3 +1,5 @@
+#include "engine/ui/text.h"
+#include "kitchen/screens/so_close_menu.h"
 #include "engine/animation/animator.h"
 #include "level_screens_fixture.h"
 #include "map_fixture.h"
@@ -126,6 +128,8 @@ TEST_F(IngameShopTest, ItsButtonsWaitForAPackToLandThenLeadBackToTheOffer) {
   EXPECT_TRUE(UIManager::Instance()->ShopPopOpen);
 
   TapAndSettle("ShopClose");
+  EXPECT_EQ(SoCloseMenu::Instance()->CustomerValueText->GetText(), std::to_string(pack.customerCount));
+  EXPECT_FALSE(SoCloseMenu::Instance()->GemButtons[1]->Active()) << "the stock pays now";
   TapAndSettle("SoCloseUse");
   EXPECT_TRUE(IsPlaying());
 }

@@ -32,8 +32,8 @@ void LogSource(const char* currency, int amount) {
 }  // namespace
 
 void ResultScreen::Reset() {
-  GooglePlayServiceChecked = starAnimOver = ComboAnimOver = false;
-  CoinEarnedValue = ComboCoinValue = StarValue = 0;
+  googlePlayServiceChecked_ = starAnimOver_ = comboAnimOver_ = false;
+  coinEarnedValue_ = comboCoinValue_ = StarValue = 0;
 }
 
 void ResultScreen::OnEnable() {
@@ -53,29 +53,29 @@ void ResultScreen::Book() {
   GameData& progress = GameData::Instance();
   const int level = progress.UserCurrentLevel() + 1;
   const int best = progress.CoinEarned();
-  isWon = StarValue > 0;
+  isWon_ = StarValue > 0;
 
-  Report(level);
   AdMobSdkManager& ads = AdMobSdkManager::Instance();
   if (level > 1 && !ads.IsAdEnable()) ads.SetIsAdEnable(true);
+  Report(level);
   progress.IncrementLevelPlayedCount();
   progress.AddRichestChefCoins(best);
   LogSource(CustomAnalytics::Coins_Key, best);
 
   levelText->SetText(StringConstant::Level + " " + std::to_string(level));
   scoreText->SetText(StringConstant::Score + " " + std::to_string(best));
-  NextButtonText->SetText(isWon ? StringConstant::Next : StringConstant::Retry);
-  HighScore->SetActive(isWon && Constant::CurrentLevelHighScore);
-  winningChef->SetActive(isWon);
-  losingChef->SetActive(!isWon);
+  NextButtonText->SetText(isWon_ ? StringConstant::Next : StringConstant::Retry);
+  HighScore->SetActive(isWon_ && Constant::CurrentLevelHighScore);
+  winningChef->SetActive(isWon_);
+  losingChef->SetActive(!isWon_);
   for (const auto& text : {energyText, gemsText, xpText}) ShowGain(*text, 0);
-  if (isWon) PayWin();
+  if (isWon_) PayWin();
 
   // Each payment was credited as it landed; only the combos are still owed.
-  CoinEarnedValue = Constant::CurrentLevelCoin;
-  ShowGain(*coinText, CoinEarnedValue);
+  coinEarnedValue_ = Constant::CurrentLevelCoin;
+  ShowGain(*coinText, coinEarnedValue_);
   const int comboCoins = Constant::CurrentLevelComboCoins;
-  ComboAnimOver = comboCoins <= 0;
+  comboAnimOver_ = comboCoins <= 0;
   if (comboCoins > 0) {
     progress.AddCoins(comboCoins);
     progress.AddRichestChefCoins(comboCoins);
@@ -90,7 +90,7 @@ void ResultScreen::Report(int level) const {
                                   LevelDesigner::Instance().LevelCoinsTargetList().front(),
                                   Constant::ServedCustomerCount, CustomerManager::Instance()->MaxCustomer(),
                                   AnalyticsData::getInstance().TotalPurchases > 0);
-  analytics.logLevelLooseWon(level, isWon);
+  analytics.logLevelLooseWon(level, isWon_);
 }
 
 void ResultScreen::PayWin() {
@@ -130,7 +130,7 @@ Routine ResultScreen::StarAnimation() {
                                                    Constant::CurrentLevelCombos, comboCoins);
   }
   const float popupDelay = starsTake + (comboCoins > 0 ? kComboEffectSeconds : kBreathSeconds);
-  if (isWon && GameData::Instance().isAllGameover()) {
+  if (isWon_ && GameData::Instance().isAllGameover()) {
     GameOver::Instance()->OpenGameOverPopUp(popupDelay);
   } else {
     UIManager::Instance()->CheckRateUs(popupDelay);
@@ -140,7 +140,7 @@ Routine ResultScreen::StarAnimation() {
     MainStars[star]->SetActive(true);
     co_await Seconds{kStarSeconds};
   }
-  starAnimOver = true;
+  starAnimOver_ = true;
 }
 
 Routine ResultScreen::PulseVideoButton() {
@@ -154,27 +154,27 @@ Routine ResultScreen::PulseVideoButton() {
 }
 
 void ResultScreen::OnUpdate() {
-  if (ComboCoinValue > 0) {
-    const int stride = ComboCoinValue > 10 ? 5 : 1;
-    ComboCoinValue -= stride;
-    ShowGain(*coinText, CoinEarnedValue += stride);
-    if (ComboCoinValue == 0) ComboAnimOver = true;
+  if (comboCoinValue_ > 0) {
+    const int stride = comboCoinValue_ > 10 ? 5 : 1;
+    comboCoinValue_ -= stride;
+    ShowGain(*coinText, coinEarnedValue_ += stride);
+    if (comboCoinValue_ == 0) comboAnimOver_ = true;
   }
-  if (!GooglePlayServiceChecked && TakesPresses()) {
-    GooglePlayServiceChecked = true;
+  if (!googlePlayServiceChecked_ && TakesPresses()) {
+    googlePlayServiceChecked_ = true;
     GooglePlayGamesServices::Instance().addCustomerCount();
     GooglePlayGamesServices::Instance().AddScoreToLeaderBoard();
   }
 }
 
 bool ResultScreen::TakesPresses() const {
-  return starAnimOver && ComboAnimOver && UIManager::Instance()->Accepts(Constant::RESULT_SCREEN);
+  return starAnimOver_ && comboAnimOver_ && UIManager::Instance()->Accepts(Constant::RESULT_SCREEN);
 }
 
 void ResultScreen::OnNextPressed() {
   if (!TakesPresses()) return;
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  (isWon ? Constant::ResultNextPressed : Constant::ResultRetryPressed) = true;
+  (isWon_ ? Constant::ResultNextPressed : Constant::ResultRetryPressed) = true;
   UIManager::Instance()->CloseResultScreen();
 }
 

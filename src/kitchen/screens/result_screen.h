@@ -23,7 +23,7 @@ class ResultScreen : public SceneSingleton<ResultScreen> {
   void PlayRewardEffect(int Value);
   void AddReward(int Value);
   // Counts coins that are already credited into the display.
-  void AddCoins(int Value) { ComboCoinValue += Value; }
+  void AddCoins(int Value) { comboCoinValue_ += Value; }
   void Reset();
 
   int StarValue = 0;  // kept by the HUD
@@ -58,12 +58,12 @@ class ResultScreen : public SceneSingleton<ResultScreen> {
   Routine PulseVideoButton();
   bool TakesPresses() const;
 
-  int CoinEarnedValue = 0;
-  int ComboCoinValue = 0;  // still to be counted in
-  bool starAnimOver = false;
-  bool ComboAnimOver = false;
-  bool isWon = false;
-  bool GooglePlayServiceChecked = false;
+  int coinEarnedValue_ = 0;
+  int comboCoinValue_ = 0;  // still to be counted in
+  bool starAnimOver_ = false;
+  bool comboAnimOver_ = false;
+  bool isWon_ = false;
+  bool googlePlayServiceChecked_ = false;
 };
 
 }  // namespace zorvas

@@ -13,7 +13,7 @@ class Text;
 // customer, paid from the player's stock, else with gems, or by a rewarded video.
 class SoCloseMenu : public SceneSingleton<SoCloseMenu> {
  public:
-  // Fills the offer, each time it opens.
+  // Fills the offer, each time it opens or the shop over it closes.
   void ResetHud();
 
   // Without the stock or the gems this opens the shop, and the offer waits.

@@ -121,6 +121,8 @@ void UIManager::CloseShopPanel() {
 
 Routine UIManager::CloseShop() {
   shopClosing();
+  // Some packs hold customers and seconds, which the offer beneath can now be paid with.
+  if (AllPanel[kSoClose]->IsShown()) SoCloseMenu::Instance()->ResetHud();
   const bool closed = co_await AllPanel[kShop]->Close();
   if (closed) ShopPopOpen = false;
 }
