@@ -78,7 +78,7 @@ class Dishes : public Journey {
  protected:
   // Goes back from the last level, cooking whatever is ordered for the first time, until the menu is through.
   void ServeWholeMenu(int area, const Menu& menu) {
-    Start();
+    Start({"--offline"});
     menu_ = unserved_ = menu;
     for (int level = kLastLevel; level >= 0 && !unserved_.empty(); --level) {
       Do("level " + std::to_string(area) + " " + std::to_string(level) + "; until GAMEPLAY; wait 2");
