@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 
 #include "drive/bot/dismiss.h"
 #include "drive/driver.h"
+#include "engine/input.h"
+#include "engine/ui/tap_target.h"
 #include "kitchen/screens/result_screen.h"
 #include "menus/controller/game_manager.h"
 #include "model/constant.h"
@@ -24,7 +27,6 @@ constexpr float kMenuTapSeconds = 0.5f;
 constexpr double kPatienceSeconds = 4;
 constexpr double kLongestMenuSeconds = 300;
 constexpr double kSuppliesWaitSeconds = 1800;
-constexpr float kAllDoneSeconds = 10;
 constexpr int kMostTries = 10;
 
 GameData& Progress() { return GameData::Instance(); }
@@ -97,6 +99,8 @@ class Campaign {
   Campaign(Driver& driver, const Skill& skill) : driver_(driver), skill_(skill) {}
 
   WonLevel Win(const Goal& goal);
+  // Dismisses whatever lies over that control, and leaves the control itself alone.
+  void Uncover(const std::string& name);
 
  private:
   void ReachLevel(const Goal& goal);
@@ -128,6 +132,18 @@ WonLevel Campaign::Win(const Goal& goal) {
   won.gems = static_cast<int>(Progress().GEM());
   won.xpLevel = Progress().XpLevel();
   return won;
+}
+
+void Campaign::Uncover(const std::string& name) {
+  const auto isIt = [&](const Input::Reachable& reachable) {
+    return reachable.target->GetNode().Name() == name;
+  };
+  const double giveUp = Time::RealNow() + kLongestMenuSeconds;
+  while (std::ranges::none_of(Input::ReachableTargets(), isIt)) {
+    if (Time::RealNow() > giveUp) throw std::runtime_error(name + " never came into reach");
+    DismissPopup(driver_);
+    driver_.Wait(kMenuTapSeconds);
+  }
 }
 
 void Campaign::ReachLevel(const Goal& goal) {
@@ -172,9 +188,7 @@ std::vector<WonLevel> PlayCampaign(Driver& driver, const Skill& skill, int level
   Goal goal = NextGoal();
   for (; goal.area < kAreaCount && goal.wonBefore < levels; goal = NextGoal())
     won.push_back(campaign.Win(goal));
-  if (goal.area == kAreaCount) {
-    driver.WaitUntil([] { return Constant::CurrentState() == Constant::GAME_OVER_SCREEN; }, kAllDoneSeconds);
-  }
+  if (!won.empty()) campaign.Uncover(goal.area == kAreaCount ? "AllDoneClose" : "ResultNext");
   return won;
 }
 
