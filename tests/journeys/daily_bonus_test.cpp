@@ -54,6 +54,19 @@ TEST_F(DailyBonus, BackingOutOfTheFirstDayStillPaysIt) {
   EXPECT_EQ(State()["coins"], kCoins + Box(1));
 }
 
+TEST_F(DailyBonus, QuittingInFrontOfItsPopupsPaysWhatWasWon) {
+  SavePlayer({.chawlLevelsWon = 2});
+  StartOnDay(1);
+  Quit();
+  StartOnDay(2);
+  EXPECT_EQ(State()["coins"], kCoins + Box(1));
+
+  Do("tap DailyClaim; wait 0.5; tap ExtraRewardWatch; wait 7");
+  Quit();
+  StartOnDay(2);
+  EXPECT_EQ(State()["coins"], kCoins + Box(1) + 100);
+}
+
 TEST_F(DailyBonus, LaterDaysPayTheLastBox) {
   SavePlayer();
   Patch("settings.json", {{"ENTRY_FOR_STORING_DAY_COUNTER", "8"}, {"REWARD_TIME_SERVER", "1000"}});

@@ -9,7 +9,8 @@ class Shops : public Journey {
   static constexpr int kHour = 3600;
 
   static Json Product(const std::string& id) {
-    const Json table = Json::parse(platform::ReadFile(ZORVAS_SOURCE_DIR "/content/tables/products.json").bytes);
+    const Json table =
+        Json::parse(platform::ReadFile(ZORVAS_SOURCE_DIR "/content/tables/products.json").bytes);
     return *std::ranges::find_if(table["products"], [&](const Json& row) { return row["id"] == id; });
   }
 
@@ -26,7 +27,8 @@ class Shops : public Journey {
   }
 
   void LeaveKitchen() {
-    Do("until GAMEPLAY; tap PauseButton; wait 1; tap HomeButton; wait 1; tap LeaveYes; until LEVEL_SCREEN; wait 1");
+    Do("until GAMEPLAY; tap PauseButton; wait 1; tap HomeButton; wait 1; tap LeaveYes; until LEVEL_SCREEN; "
+       "wait 1");
   }
 
   // Taps, and taps the same spot again while the popup is closing.
@@ -35,7 +37,8 @@ class Shops : public Journey {
     const auto target = std::ranges::find_if(targets, [&](const Json& each) { return each["name"] == name; });
     ASSERT_NE(target, targets.end()) << name;
     const std::vector<double> rect = (*target)["rect"];
-    const std::string tap = "tap " + std::to_string(rect[0] + rect[2] / 2) + " " + std::to_string(rect[1] + rect[3] / 2);
+    const std::string tap =
+        "tap " + std::to_string(rect[0] + rect[2] / 2) + " " + std::to_string(rect[1] + rect[3] / 2);
     Do(tap + "; " + tap);
   }
 
@@ -67,6 +70,8 @@ TEST_F(Shops, TheOffersRunFromTheStarterPackToTheirEndAcrossRestarts) {
   EXPECT_FALSE(CanTap("SaleButton") || CanTap("TakeStarterPack"));
   EXPECT_EQ(Stored("IspurchasedChef2"), "True");
   EXPECT_EQ(Stored("IS_UNLIMITED_SUPPLY_1H_OPEN"), "True");
+  EXPECT_EQ(Stored("premiumVesion"), "True");
+  EXPECT_TRUE(Shows("Infinite") && Shows("59:5"));
 
   Kill();
   RestartAfter(kHour - 120);
@@ -98,7 +103,8 @@ TEST_F(Shops, EveryPackGivesWhatItsCardShows) {
   StartOnMap();
   Do("tap GemsButton; wait 1");
   EXPECT_FALSE(CanTap("SuppliesButton"));
-  for (const auto& [tab, products, purse] : {std::tuple{"Gem", "GEM_PACK_", "gems"}, {"Coin", "COIN_PACK_", "coins"}}) {
+  for (const auto& [tab, products, purse] :
+       {std::tuple{"Gem", "GEM_PACK_", "gems"}, {"Coin", "COIN_PACK_", "coins"}}) {
     Do(std::string("tap ") + tab + "Tab; wait 1");
     for (const std::string pack : {"1", "2", "3", "4", "5", "6"}) {
       const int before = State()[purse];
@@ -154,6 +160,16 @@ TEST_F(Shops, TheDownloadPromptFetchesItsOwnAreaOrSaysThatThereIsNoNetwork) {
   TapWhenReady("PurchaseClose", 60);
   Do("wait 0.5; tap Area1; wait 0.5");
   EXPECT_TRUE(CanTap("DownloadYes"));
+}
+
+TEST_F(Shops, NothingClosesTheForcedUpdate) {
+  SavePlayer();
+  Patch("settings.json", {{"ServerAppVersion", "99"}});
+  RestartAfter(0);
+  Do("tap UpdateButton; wait 0.5; back; wait 0.5");
+  EXPECT_NE(platform::ReadFile(DataFile("log.txt")).bytes.find("market://details?id="), std::string::npos);
+  EXPECT_EQ(Do("targets")["targets"].size(), 1);
+  EXPECT_TRUE(CanTap("UpdateButton"));
 }
 
 TEST_F(Shops, TheGamesServiceShowsTheRealCounts) {

@@ -24,8 +24,22 @@ TEST_F(TopBar, TooFewGemsBuyNothingAndTimeRefillsTheSupplies) {
   Do("tap SuppliesButton; wait 0.4; tap RefillSupplies; wait 2");
   EXPECT_EQ(State()["supplies"], 1);
   EXPECT_EQ(State()["gems"], 99);
-  Do("clock 86400; wait 0.1");
+  EXPECT_TRUE(CanTap("GemPack1"));
+  Do("tap ShopClose; wait 0.3; clock 86400; wait 0.1");
   EXPECT_EQ(State()["supplies"], 5);
+}
+
+TEST_F(TopBar, TheDaysLastVideoIsUsedUpEvenIfItIsSkipped) {
+  StartOnMap({.supplies = 1});
+  Quit();
+  Patch("settings.json", {{"CurrentRewardedVideoCount", "1"}});
+  Start();
+  ReachMap();
+  Do("tap SuppliesButton; wait 0.4; tap SuppliesVideo; wait 1; back; wait 3");
+  EXPECT_EQ(State()["gems"], Player{}.gems);
+  EXPECT_EQ(ReadJson("settings.json")["CurrentRewardedVideoCount"], "0");
+  Do("tap SuppliesClose; wait 0.3; tap SuppliesButton; wait 0.4");
+  EXPECT_FALSE(CanTap("SuppliesVideo"));
 }
 
 TEST_F(TopBar, SettingsAreStoredAndRelabelledAndMakeWayForOtherButtons) {

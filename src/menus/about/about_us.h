@@ -29,7 +29,11 @@ class AboutUs : public SceneSingleton<AboutUs> {
   void ConfirmWarning();
   void OnExit();
   void OnNewGame();
-  // The back key, and with the click every cancel and close button.
+  void CancelDeleteAccount() { OnBackPressed(true); }
+  void CancelAgreement() { OnBackPressed(true); }
+  void CancelDeleteAccountCodePopup() { OnBackPressed(true); }
+  void CancelWarning() { OnBackPressed(true); }
+  // The back key, and with the click the close button.
   void OnBackPressed(bool PlaySound);
 
   // The server no longer has the account: wipes this device and shows the last screen.

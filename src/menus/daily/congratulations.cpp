@@ -8,8 +8,8 @@
 namespace zorvas {
 
 void Congratulations::OnCreate() {
-  coinAnimator->OnEvent("OnAnimGoingToOver", [this] { AddReward(); });
-  coinAnimator->OnEvent("OnAnimOver", [] { GameManager::Instance()->CloseCongratiuationPanel(); });
+  coinAnimator->OnEvent("OnAnimGoingToOver", CoinBlastOver::OnAnimGoingToOver);
+  coinAnimator->OnEvent("OnAnimOver", CoinBlastOver::OnAnimOver);
 }
 
 void Congratulations::OnEnable() {
@@ -27,5 +27,9 @@ void Congratulations::OkPressed() {
 }
 
 void Congratulations::AddReward() { RewardManager::Instance().CollectReward(*coinImage); }
+
+void CoinBlastOver::OnAnimGoingToOver() { Congratulations::Instance()->AddReward(); }
+
+void CoinBlastOver::OnAnimOver() { GameManager::Instance()->CloseCongratiuationPanel(); }
 
 }  // namespace zorvas

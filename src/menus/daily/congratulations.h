@@ -25,4 +25,10 @@ class Congratulations : public SceneSingleton<Congratulations> {
   bool OKPressed = false;
 };
 
+// The hooks of the coin blast: near its end it pays, and at its end it closes the popup.
+struct CoinBlastOver {
+  static void OnAnimGoingToOver();
+  static void OnAnimOver();
+};
+
 }  // namespace zorvas

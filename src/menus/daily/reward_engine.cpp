@@ -1,5 +1,6 @@
 #include "menus/daily/reward_engine.h"
 
+#include <limits>
 #include <utility>
 
 #include "model/stored.h"
@@ -8,12 +9,11 @@
 namespace zorvas {
 namespace {
 
-constexpr int kNone = -1;
-
-bool OnSameDate(int64_t first, int64_t second) {
-  const platform::CivilTime a = SharedClock::ToCivil(first);
-  const platform::CivilTime b = SharedClock::ToCivil(second);
-  return a.year == b.year && a.month == b.month && a.day == b.day;
+bool IsOnLaterDate(int64_t now, int64_t before) {
+  if (now <= before) return false;
+  const platform::CivilTime a = SharedClock::ToCivil(now);
+  const platform::CivilTime b = SharedClock::ToCivil(before);
+  return a.year != b.year || a.month != b.month || a.day != b.day;
 }
 
 }  // namespace
@@ -28,34 +28,34 @@ void RewardEngine::checkReward(RewardCallBack& callBack, bool updateDatabase) {
   int daysCounter = kNone;
   if (ReadStored(ENTRY_FOR_STORING_DAY_COUNTER, daysCounter)) Log("Stored Day Count {}", daysCounter);
 
-  int64_t serverStoredTime = kNone;
-  int serverStoredDay = kNone;
-  if (ReadStored(ENTRY_FOR_STORING_SERVER_TIME, serverStoredTime)) {
-    ReadStored(ENTRY_FOR_STORING_DAY_SERVER, serverStoredDay);
-    Log("Stored Day {}", serverStoredDay);
-  }
-
+  // One write, or a crash in between would store today's date without counting it.
   const StoreBatch batch;
-  const int64_t currentServerDate = getServerCurrentMillis();
-  const int today = getDay(currentServerDate);
-  if (updateDatabase) {
-    Store(ENTRY_FOR_STORING_SERVER_TIME, currentServerDate);
-    Store(ENTRY_FOR_STORING_DAY_SERVER, today);
-  }
-
+  const Dates dates = storeAndUpdateDatesFromServer(updateDatabase);
   if (daysCounter < 1) {
     daysCounter = 1;
-  } else if (serverStoredTime != kNone) {
-    Log("Compare Stored Day {}", serverStoredDay);
-    Log("Compare Current Day {}", today);
-    if (currentServerDate <= serverStoredTime || OnSameDate(serverStoredTime, currentServerDate)) {
-      callBack.nothingRetured();
-      return;
-    }
-    ++daysCounter;
+  } else if (dates.serverStoredTime != kNone) {
+    Log("Compare Stored Day {}", dates.serverStoredDay);
+    Log("Compare Current Day {}", dates.today);
+    if (!IsOnLaterDate(dates.currentServerDate, dates.serverStoredTime)) return callBack.nothingRetured();
+    if (daysCounter < std::numeric_limits<int>::max()) ++daysCounter;
   }
   if (updateDatabase) Store(ENTRY_FOR_STORING_DAY_COUNTER, daysCounter);
   if (!std::exchange(isRewardShown, true)) callBack.showReward(daysCounter);
+}
+
+RewardEngine::Dates RewardEngine::storeAndUpdateDatesFromServer(bool updateDatabase) {
+  Dates dates;
+  if (ReadStored(ENTRY_FOR_STORING_SERVER_TIME, dates.serverStoredTime)) {
+    ReadStored(ENTRY_FOR_STORING_DAY_SERVER, dates.serverStoredDay);
+    Log("Stored Day {}", dates.serverStoredDay);
+  }
+  dates.currentServerDate = getServerCurrentMillis();
+  dates.today = getDay(dates.currentServerDate);
+  if (updateDatabase) {
+    Store(ENTRY_FOR_STORING_SERVER_TIME, dates.currentServerDate);
+    Store(ENTRY_FOR_STORING_DAY_SERVER, dates.today);
+  }
+  return dates;
 }
 
 }  // namespace zorvas

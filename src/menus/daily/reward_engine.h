@@ -31,6 +31,18 @@ class RewardEngine : public SharedClock {
   static int getDay(int64_t serverTime);
 
  private:
+  static constexpr int kNone = -1;
+
+  // Clock values and days of the month: of the check before, and of this one.
+  struct Dates {
+    int64_t serverStoredTime = kNone;
+    int serverStoredDay = kNone;
+    int64_t currentServerDate = kNone;
+    int today = kNone;
+  };
+
+  static Dates storeAndUpdateDatesFromServer(bool updateDatabase);
+
   bool isRewardShown = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/world.h"
 #include "kitchen/fly_ins/reward_fly_in.h"
 #include "menus/controller/game_manager.h"
 #include "model/constant.h"
@@ -16,7 +17,6 @@
 
 namespace zorvas {
 namespace {
-
 
 // A bonus is offered only once, so it waits until nothing would refuse or cover it.
 bool MapIsFree() {
@@ -36,6 +36,10 @@ bool RewardManager::CLEAR_DATA() { return GameData::Instance().CLEAR_DATA; }
 
 void RewardManager::OnCreate() {
   Signals().progressReset.Connect(*this, [this] { rewardDay = presentDay = kNone; });
+  // The day is counted already, so quitting in front of its popups must not cost the bonus.
+  World::Current().sceneClosing.Connect(*this, [this] {
+    if (presentDay != kNone) GameData::Instance().AddCoins(TakePresent());
+  });
 
   HttpTimeRequestHandler& time = HttpTimeRequestHandler::Instance();
   time.serverTimeReady.Connect(*this, [this] {
@@ -68,10 +72,14 @@ int RewardManager::PresentAmount() const {
 
 void RewardManager::CollectReward(const Node& src) {
   if (presentDay == kNone) return;
+  GameHudEffect::Insatnce->AddEffect(src, nullptr, EFFECT_TYPE::COINS, TakePresent());
+}
+
+int RewardManager::TakePresent() {
   const int amount = PresentAmount();
-  GameHudEffect::Insatnce->AddEffect(src, nullptr, EFFECT_TYPE::COINS, amount);
   CustomAnalytics::Instance().logSourceEvent(CustomAnalytics::Coins_Key, amount, "DailyRewardScreen");
   presentDay = kNone;
+  return amount;
 }
 
 }  // namespace zorvas

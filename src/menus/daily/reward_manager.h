@@ -39,6 +39,8 @@ class RewardManager : public Singleton<RewardManager>, public RewardCallBack {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  // Marks the box as paid and gives its coins, for the caller to credit.
+  int TakePresent();
 
   RewardEngine rewardEngine;
   int rewardDay = kNone;

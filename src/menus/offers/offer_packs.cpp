@@ -14,8 +14,8 @@
 #include "model/progress/game_data.h"
 #include "model/stored.h"
 #include "model/text/localization_manager.h"
-#include "services/analytics/custom_analytics.h"
 #include "services/ads/ad_mob_sdk_manager.h"
+#include "services/analytics/custom_analytics.h"
 
 namespace zorvas {
 namespace {
@@ -48,7 +48,11 @@ void GrantAmounts(OfferPack& popup, const Contents& pack) {
   GameData::Instance().AddExtraTime(product.time);
 
   const TimedFlag& period = kUnlimitedSupplies[pack.supplyHours - 1];
-  pack.product == STARTER_PACK ? period.Start() : period.Restart();
+  if (pack.product == STARTER_PACK) {
+    period.Start();
+  } else {
+    period.Restart();
+  }
 
   CustomAnalytics& analytics = CustomAnalytics::Instance();
   analytics.logSourceEvent(CustomAnalytics::Gems_Key, product.gemCount, pack.sourceName);
@@ -106,6 +110,8 @@ void StarterPack::ClosePressed() { GameManager::Instance()->CloseStarterPackPane
 void KovisPack::PurchaseKovisPack() { TakeOffer(KOVIS_PACK); }
 
 void KovisPack::OnKovisPackPurchase() {
+  // One write: the pack is never stored as given while its offer still runs.
+  const StoreBatch batch;
   if (Grant(KOVIS_PACK)) OfferSequence::Instance()->KovisPackTimeCompleted();
 }
 
@@ -117,6 +123,7 @@ void GrandPack::PurchaseGrandPack(int PackId) {
 }
 
 void GrandPack::OnGrandPackPurchase(PURCHASE_ID PackId) {
+  const StoreBatch batch;
   if ((PackId == GRAND_PACK_1 || PackId == GRAND_PACK_2) && Grant(PackId)) DisableGrandPack();
 }
 

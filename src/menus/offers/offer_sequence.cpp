@@ -68,8 +68,8 @@ void OfferSequence::openNewStarterPack() {
 }
 
 void OfferSequence::CheckSaleUpdate() {
-  for (const TimedFlag& period : kUnlimitedSupplies) {
-    if (period.HasRunOut()) period.Clear();
+  for (int hours = 1; hours <= std::ssize(kUnlimitedSupplies); ++hours) {
+    if (kUnlimitedSupplies[hours - 1].HasRunOut()) UnlimitrdSupplyTimeCompleted(hours);
   }
   Check_Pack_completion();
 
@@ -119,13 +119,15 @@ void OfferSequence::WaitTimeCompleted() {
     OpenNext(/*kovisFirst=*/LatestOffer() == kLimited);
 }
 
+void OfferSequence::UnlimitrdSupplyTimeCompleted(int index) { kUnlimitedSupplies[index - 1].Clear(); }
+
 void OfferSequence::OpenNext(bool kovisFirst) {
   const auto isBusy = [](const OfferRow& row) { return row.running.IsSet() || row.waitAfter.IsSet(); };
   if (!Constant::IS_SHOWN_ALL_STARTER_PACK || std::ranges::any_of(kOffers, isBusy)) return;
 
   const bool limitedLeft = !Constant::IS_LIMITED_OFFER_PACK_PURCHASED;
-  if (!OwnsAny(kKovisAvatars) && (kovisFirst || !limitedLeft)) return Open(kKovis);
-  if (limitedLeft) Open(kLimited);
+  if (!OwnsAny(kKovisAvatars) && (kovisFirst || !limitedLeft)) return openKovisPack();
+  if (limitedLeft) openLimitedPack();
 }
 
 void OfferSequence::Open(Offer offer) {

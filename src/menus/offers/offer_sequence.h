@@ -11,8 +11,8 @@ class Text;
 
 // Decides which timed offer runs on the map, and shows it on the sale button:
 //
-//   starter pack (4 h), 1 h wait, then Kovi's pack (8 h) and the limited offer (48 h) in turn, with an 8 h wait
-//   after each, until neither has anything left to give.
+//   starter pack (4 h), 1 h wait, then Kovi's pack (8 h) and the limited offer (48 h) in turn, with an 8 h
+//   wait after each, until neither has anything left to give.
 //
 // All its state is Constant's stored flags and the countdowns, so it goes on across restarts.
 class OfferSequence : public SceneSingleton<OfferSequence> {
@@ -47,7 +47,11 @@ class OfferSequence : public SceneSingleton<OfferSequence> {
   void Check_Pack_completion();
   void KoviPackWaitTimeCompleted();
   void WaitTimeCompleted();
+  // `index` is the period's length in hours.
+  static void UnlimitrdSupplyTimeCompleted(int index);
   void OpenNext(bool kovisFirst);
+  void openKovisPack() { Open(kKovis); }
+  void openLimitedPack() { Open(kLimited); }
   void Open(Offer offer);
   void End(Offer offer);
 };

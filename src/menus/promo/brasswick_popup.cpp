@@ -6,10 +6,7 @@
 
 namespace zorvas {
 
-void BrasswickPopup::OnClosePressed() {
-  PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  GameManager::Instance()->CloseBrasswickHouseAdsPanel();
-}
+void BrasswickPopup::OnClosePressed() { GameManager::Instance()->CloseBrasswickHouseAdsPanel(); }
 
 void BrasswickPopup::OnInstallPressed() {
   PlaySound(SoundId::BUTTON_PRESS_SOUND);

@@ -10,11 +10,13 @@ namespace zorvas {
 
 void Loading::PlaySound() { zorvas::PlaySound(SoundId::LOADING_SOUND); }
 
-void Loading::LoadMap() {
+void Loading::StartLoading() {
   if (std::exchange(loadingMap_, true)) return;
   GetNode().SetActive(true);
   loadingAnimator->SetTrigger(kLoadingTrigger);
-  Invoke(kLoadingSeconds, [] { World::Current().LoadScene(LevelDesigner::MAP_SCENE_INDEX); });
+  Invoke(kLoadingSeconds, loadMapScreen);
 }
+
+void Loading::loadMapScreen() { World::Current().LoadScene(LevelDesigner::MAP_SCENE_INDEX); }
 
 }  // namespace zorvas

@@ -12,11 +12,13 @@ class Loading : public Component {
   // The animation's hook.
   void PlaySound();
   // Shows the screen and then replaces the scene with the map. Later calls do nothing.
-  void LoadMap();
+  void StartLoading();
 
   Handle<Animator> loadingAnimator;
 
  private:
+  static void loadMapScreen();
+
   bool loadingMap_ = false;
 };
 

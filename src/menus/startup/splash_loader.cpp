@@ -25,13 +25,13 @@ void SplashLoader::StartGame() {
   if (!LangSelected) {
     LangSelected = true;
     Store(kLanguageAskedKey, true);
-    LangUi->Open();
+    ShowLangPopUp();
   } else if (!StoryShown) {
     StoryShown = true;
     Store(kStoryShownKey, true);
     StoryObject->SetActive(true);
   } else {
-    Splash->LoadMap();
+    Splash->StartLoading();
   }
 }
 

@@ -24,6 +24,7 @@ class SplashLoader : public Component {
   void OnStart() override;
   // Goes on to whichever is due: the language, the story or the map.
   void StartGame();
+  Routine ShowLangPopUp() { return LangUi->Open(); }
   Routine CloseLanguageMenu();
 
   bool StoryShown = false;

@@ -20,7 +20,7 @@ class StoryBoard : public Component {
   void Say(int line);
   void EnableTouch() { SetTouch(true); }
   void DisableTouch() { SetTouch(false); }
-  void StartLoading() { Splash->LoadMap(); }
+  void StartLoading() { Splash->StartLoading(); }
 
   Handle<Animator> storboardAnimator;
   Handle<Loading> Splash;

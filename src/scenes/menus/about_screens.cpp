@@ -50,10 +50,10 @@ kit::ButtonParts AddButton(AboutUs& about, Node& screen, const char* name, const
 }
 
 // Cancel, and the confirm button that it returns.
-kit::ButtonParts AddChoice(AboutUs& about, Node& screen, const std::string& name, Press confirm,
+kit::ButtonParts AddChoice(AboutUs& about, Node& screen, const std::string& name, Press cancel, Press confirm,
                            const kit::Words& words = kit::Key("About_Confirm")) {
-  kit::TextButton(screen, name + "Cancel", kit::Key("Cancel"), kLeftButton,
-                  [&about] { about.OnBackPressed(true); }, {.size = kButtonSize, .textSize = 25});
+  AddButton(about, screen, (name + "Cancel").c_str(), kit::Key("Cancel"), kLeftButton, cancel,
+            kit::Tone::kGreen);
   return AddButton(about, screen, (name + "Confirm").c_str(), words, kRightButton, confirm, kit::Tone::kRose);
 }
 
@@ -101,7 +101,8 @@ void BuildProgress(AboutUs& about) {
   about.CurrentXpLevel =
       kit::Number(kit::Icon(card, "xp", {-226, -73}, 76).GetNode(), {0, -3}, 40, kit::kOutlined);
 
-  const kit::ButtonParts confirm = AddChoice(about, screen, "Progress", &AboutUs::ConfirmDeleteAccount, "");
+  const kit::ButtonParts confirm =
+      AddChoice(about, screen, "Progress", &AboutUs::CancelDeleteAccount, &AboutUs::ConfirmDeleteAccount, "");
   about.confirmTimer = confirm.label;
   about.confirmTimerImage = confirm.face;
 }
@@ -123,7 +124,7 @@ void BuildAgreement(AboutUs& about) {
   about.confirmAgreementTick =
       row.Add<Toggle>(kit::Icon(box, "tick", {}, 46).GetNode(), box.AddChild("empty"));
   about.confirmAgreementTick->onChange = [&about](bool) { about.ConfirmAgreementTick(); };
-  AddChoice(about, screen, "Agreement", &AboutUs::ConfirmAgreement);
+  AddChoice(about, screen, "Agreement", &AboutUs::CancelAgreement, &AboutUs::ConfirmAgreement);
 }
 
 void BuildCode(AboutUs& about) {
@@ -134,7 +135,8 @@ void BuildCode(AboutUs& about) {
       kit::Label(screen, "", {kWordsX, 35}, {kWordsWidth - 60, 96}, kit::kHeading.Sized(30));
   about.deleteAccCode = kit::Field(screen, "CodeField", kit::Key("About_Code_Hint"), {kWordsX, -75}, 540);
   about.deleteAccCode->characterLimit = 12;
-  AddChoice(about, screen, "Code", &AboutUs::ConfirmDeleteAccountByCode);
+  AddChoice(about, screen, "Code", &AboutUs::CancelDeleteAccountCodePopup,
+            &AboutUs::ConfirmDeleteAccountByCode);
 }
 
 Node& AddNotice(AboutUs& about, AboutUs::Screen which, const char* titleKey, const char* icon,
@@ -149,7 +151,8 @@ void BuildWarning(AboutUs& about) {
   Node& screen = AddNotice(about, AboutUs::kWarning, "About_Warning", "warning", "About_Last_Warning");
   AddFigure(screen, "startup/dorvana", Mood::kSad);
   // The buttons change sides, so that a double tap on the screen before cannot delete the account.
-  AddChoice(about, screen, "Warning", &AboutUs::ConfirmWarning).node.SetPosition(kLeftButton);
+  AddChoice(about, screen, "Warning", &AboutUs::CancelWarning, &AboutUs::ConfirmWarning)
+      .node.SetPosition(kLeftButton);
   screen.Find("WarningCancel")->SetPosition(kRightButton);
 }
 
