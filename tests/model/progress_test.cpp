@@ -197,6 +197,7 @@ TEST_F(ProgressTest, AccountDeletionLeavesNothingOfTheOldPlayer) {
   Progress().saveData();
   LevelDesigner::Instance().loadArea(1);
   Constant::ChefId = 3;
+  TarvoConstant::BRASSWICK_ADS_COUNT = 2;
   Constant::IspurchasedChef[3] = true;
   Constant::SalePackID = 0;
   Constant::StoreOfferFlag(Constant::IS_STARTER_PACK_OPENED, true);
@@ -217,6 +218,7 @@ TEST_F(ProgressTest, AccountDeletionLeavesNothingOfTheOldPlayer) {
   EXPECT_EQ(Constant::ChefId, 0);
   EXPECT_THAT(Constant::IspurchasedChef, ElementsAre(true, false, false, false, false, false));
   EXPECT_EQ(Constant::SalePackID, -1);
+  EXPECT_EQ(TarvoConstant::BRASSWICK_ADS_COUNT, -1);
   EXPECT_EQ(countdowns.getStatus(Countdown::STARTER_PACK), CountdownStatus::STATUS_LOADING);
   EXPECT_EQ(countdowns.getRemainingTime(Countdown::ENERGY), TarvoConstant::SUPPLIES_TIME);
   Progress().SetUserCurrentLevel(7);
@@ -234,6 +236,7 @@ TEST_F(ProgressTest, MalformedSettingsReadAsAbsent) {
   EXPECT_FALSE(Progress().IsAreaPurchased(1));
   EXPECT_EQ(Progress().EnergyMaxValue(), 5);
   EXPECT_EQ(Constant::SalePackID, -1);
+  EXPECT_EQ(TarvoConstant::BRASSWICK_ADS_COUNT, -1);
   EXPECT_EQ(Constant::ChefId, kChefCount - 1);
   EXPECT_EQ(TimerRewardsEngine::Instance().getRemainingTime(Countdown::ENERGY), 10'800'000);
 }
