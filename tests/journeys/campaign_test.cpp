@@ -1,4 +1,3 @@
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -45,12 +44,11 @@ TEST_F(Campaign, GoesOnOfflineAndAcrossARestart) {
 
 class AfterTheMonkey : public Journey, public testing::WithParamInterface<int> {};
 
+// scripts/monkey is the long form of this.
 TEST_P(AfterTheMonkey, TheGameCanStillBePlayed) {
   Start({"--seed", std::to_string(GetParam())});
-  for (int won = 2; won <= 16; won += 2) {
-    Do("monkey 400");
-    Do(fmt::format("campaign casual {}", won));
-  }
+  for (int round = 0; round < 6; ++round)
+    Do("monkey 300; win casual; cook casual 30; monkey 200; win casual");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AfterTheMonkey, testing::Values(1, 2, 3));

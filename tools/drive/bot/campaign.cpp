@@ -16,8 +16,10 @@
 #include "model/design/level_designer.h"
 #include "model/design/upgrade_deseigner.h"
 #include "model/progress/game_data.h"
+#include "platform/host.h"
 #include "progression/help/map_help_generator.h"
 #include "progression/upgrades/upgrade_item.h"
+#include "services/packages/load_asset_bundle.h"
 
 namespace zorvas::drive {
 namespace {
@@ -48,6 +50,20 @@ Goal NextGoal() {
       if (Progress().GetStarCount(goal.area, goal.level) == 0) return goal;
     }
   }
+  return goal;
+}
+
+bool CanEnter(int area) {
+  const GameData& progress = Progress();
+  if (area == kChawlArea) return true;
+  return area < kAreaCount && progress.IsAreaUnlocked(area) &&
+         (progress.IsAreaPurchased(area) || progress.COIN() >= progress.UnlockAreaPurchaseValue[area]) &&
+         (Http().Online() || LoadAssetBundle::Instance().IsAssetBundleAvailable(area - 1));
+}
+
+Goal ReachableGoal() {
+  Goal goal = NextGoal();
+  while (!CanEnter(goal.area)) goal = {goal.area - 1, Progress().GetMaxLevels(goal.area - 1) - 1};
   return goal;
 }
 
@@ -93,17 +109,23 @@ bool InLevel() {
   return result && IsLevelState(Constant::CurrentState()) && !result->GetNode().Active();
 }
 
+void AwaitStart(Driver& driver) {
+  if (!driver.WaitUntil([] { return GameData::loadedGameData; }, kLongestMenuSeconds)) {
+    throw std::runtime_error("the game has not started");
+  }
+}
+
 // One player's way through the menus, from level to level.
 class Campaign {
  public:
   Campaign(Driver& driver, const Skill& skill) : driver_(driver), skill_(skill) {}
 
   WonLevel Win(const Goal& goal);
+  void ReachLevel(const Goal& goal);
   // Dismisses whatever lies over that control, and leaves the control itself alone.
   void Uncover(const std::string& name);
 
  private:
-  void ReachLevel(const Goal& goal);
   void Tap(const std::string& name);
 
   Driver& driver_;
@@ -114,7 +136,7 @@ class Campaign {
 WonLevel Campaign::Win(const Goal& goal) {
   WonLevel won{goal.area, goal.level};
   std::vector<int> lessons;
-  while (Progress().GetStarCount(goal.area, goal.level) == 0) {
+  while (won.outcome.stars == 0) {
     if (won.tries == kMostTries) {
       throw std::runtime_error(fmt::format("level {} of the {} was lost {} times", goal.level + 1,
                                            kAreaNames[goal.area], kMostTries));
@@ -180,9 +202,7 @@ void Campaign::Tap(const std::string& name) {
 }  // namespace
 
 std::vector<WonLevel> PlayCampaign(Driver& driver, const Skill& skill, int levels) {
-  if (!driver.WaitUntil([] { return GameData::loadedGameData; }, kLongestMenuSeconds)) {
-    throw std::runtime_error("the game has not started");
-  }
+  AwaitStart(driver);
   Campaign campaign(driver, skill);
   std::vector<WonLevel> won;
   Goal goal = NextGoal();
@@ -190,6 +210,22 @@ std::vector<WonLevel> PlayCampaign(Driver& driver, const Skill& skill, int level
     won.push_back(campaign.Win(goal));
   if (!won.empty()) campaign.Uncover(goal.area == kAreaCount ? "AllDoneClose" : "ResultNext");
   return won;
+}
+
+WonLevel WinOneLevel(Driver& driver, const Skill& skill) {
+  AwaitStart(driver);
+  if (InLevel()) PlayLevel(driver, skill);
+  return Campaign(driver, skill).Win(ReachableGoal());
+}
+
+void CookForAWhile(Driver& driver, const Skill& skill, float seconds) {
+  AwaitStart(driver);
+  Campaign(driver, skill).ReachLevel(ReachableGoal());
+  const double end = Time::RealNow() + seconds;
+  PlayLevel(driver, skill, [end] {
+    const ScreenState state = Constant::CurrentState();
+    return Time::RealNow() > end || state == Constant::SO_CLOSE_SCREEN || state == Constant::RESULT_SCREEN;
+  });
 }
 
 }  // namespace zorvas::drive

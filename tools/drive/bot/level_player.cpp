@@ -31,7 +31,7 @@ class LevelPlayer {
   LevelPlayer(Driver& driver, const Skill& skill)
       : driver_(driver), skill_(skill), eyes_(skill.reactionSeconds) {}
 
-  std::optional<LevelOutcome> Play();
+  std::optional<LevelOutcome> Play(const std::function<bool()>& walksAway);
 
  private:
   void Glance();
@@ -55,11 +55,12 @@ class LevelPlayer {
   std::map<RECEIPE_ID, int> demand_;
 };
 
-std::optional<LevelOutcome> LevelPlayer::Play() {
+std::optional<LevelOutcome> LevelPlayer::Play(const std::function<bool()>& walksAway) {
   const double giveUp = Time::RealNow() + kLongestLevelSeconds;
   const Handle<ResultScreen> result = ResultScreen::Instance();
   while (result && !result->GetNode().Active()) {
     if (Time::RealNow() > giveUp) throw std::runtime_error("stuck at " + NameOf(Constant::CurrentState()));
+    if (walksAway && walksAway()) return std::nullopt;
     const double before = Time::Now();
     const bool playing = Constant::CurrentState() == Constant::GAMEPLAY;
     Glance();
@@ -135,8 +136,9 @@ void LevelPlayer::Tap(const Node& node) {
 
 }  // namespace
 
-std::optional<LevelOutcome> PlayLevel(Driver& driver, const Skill& skill) {
-  return LevelPlayer(driver, skill).Play();
+std::optional<LevelOutcome> PlayLevel(Driver& driver, const Skill& skill,
+                                      const std::function<bool()>& walksAway) {
+  return LevelPlayer(driver, skill).Play(walksAway);
 }
 
 }  // namespace zorvas::drive

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,7 +20,8 @@ struct LevelOutcome {
 };
 
 // Plays the open level from wherever it is until its result shows. None outside a level, or in one that is
-// already being left. Throws std::runtime_error when the level does not end.
-std::optional<LevelOutcome> PlayLevel(Driver& driver, const Skill& skill);
+// already being left, or once `walksAway` says so. Throws std::runtime_error when the level does not end.
+std::optional<LevelOutcome> PlayLevel(Driver& driver, const Skill& skill,
+                                      const std::function<bool()>& walksAway = {});
 
 }  // namespace zorvas::drive

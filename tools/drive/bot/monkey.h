@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 
 #include "model/ids/screen_ids.h"
 
@@ -8,8 +9,16 @@ namespace zorvas::drive {
 
 class Driver;
 
-// Makes that many random taps, double taps, drags and back keys at random gaps, but none that would quit the
-// game or delete the player. Answers the screen states that it came through.
-std::set<ScreenState> RunMonkey(Driver& driver, int actions);
+// Where a monkey has been. Popups and controls go by the names of their nodes.
+struct MonkeyTrail {
+  std::set<ScreenState> screens;
+  std::set<std::string> popups;
+  std::set<std::string> pressed;
+};
+
+// Makes that many random taps, double taps, long presses, drags, turns of the wheel and back keys at random
+// gaps, but none that would quit the game or delete the player. Throws std::runtime_error when the player is
+// in debt.
+MonkeyTrail RunMonkey(Driver& driver, int actions);
 
 }  // namespace zorvas::drive

@@ -21,6 +21,13 @@ Answer Describe(const LevelOutcome& outcome) {
       {"taps", outcome.taps},   {"turnedAway", outcome.turnedAway}, {"lessons", outcome.lessons}};
 }
 
+Answer Describe(const WonLevel& won) {
+  Answer row = {{"area", won.area}, {"level", won.level}, {"tries", won.tries}};
+  row.update(Describe(won.outcome));
+  row.update({{"coins", won.coins}, {"gems", won.gems}, {"xpLevel", won.xpLevel}});
+  return row;
+}
+
 // play SKILL
 void Play(Driver& driver, Arguments& arguments, Answer& answer) {
   const std::optional<LevelOutcome> outcome = PlayLevel(driver, ReadSkill(arguments));
@@ -33,19 +40,27 @@ void Campaign(Driver& driver, Arguments& arguments, Answer& answer) {
   const Skill& skill = ReadSkill(arguments);
   const int levels = arguments.Empty() ? std::numeric_limits<int>::max() : arguments.Integer();
   answer["levels"] = Answer::array();
-  for (const WonLevel& won : PlayCampaign(driver, skill, levels)) {
-    Answer row = {{"area", won.area}, {"level", won.level}, {"tries", won.tries}};
-    row.update(Describe(won.outcome));
-    row.update({{"coins", won.coins}, {"gems", won.gems}, {"xpLevel", won.xpLevel}});
-    answer["levels"].push_back(std::move(row));
-  }
+  for (const WonLevel& won : PlayCampaign(driver, skill, levels)) answer["levels"].push_back(Describe(won));
+}
+
+// win SKILL
+void Win(Driver& driver, Arguments& arguments, Answer& answer) {
+  answer.update(Describe(WinOneLevel(driver, ReadSkill(arguments))));
+}
+
+// cook SKILL SECONDS
+void Cook(Driver& driver, Arguments& arguments, Answer&) {
+  const Skill& skill = ReadSkill(arguments);
+  CookForAWhile(driver, skill, arguments.Seconds());
 }
 
 // monkey ACTIONS
 void Monkey(Driver& driver, Arguments& arguments, Answer& answer) {
+  const MonkeyTrail trail = RunMonkey(driver, arguments.Integer());
   answer["screens"] = Answer::array();
-  for (const ScreenState screen : RunMonkey(driver, arguments.Integer()))
-    answer["screens"].push_back(NameOf(screen));
+  for (const ScreenState screen : trail.screens) answer["screens"].push_back(NameOf(screen));
+  answer["popups"] = trail.popups;
+  answer["pressed"] = trail.pressed;
 }
 
 }  // namespace
@@ -53,6 +68,8 @@ void Monkey(Driver& driver, Arguments& arguments, Answer& answer) {
 void AddBotCommands(Commands& commands) {
   commands["play"] = Play;
   commands["campaign"] = Campaign;
+  commands["win"] = Win;
+  commands["cook"] = Cook;
   commands["monkey"] = Monkey;
 }
 
