@@ -40,6 +40,7 @@ TEST_F(AccountDeletion, NewGameEndsAsATrulyNewPlayer) {
   ReachMap();
   const Json newPlayer = State();
   StartOnMap(kVeteran);
+  Do("tap VideoButton; wait 1; back; wait 1; tap SettingsButton; wait 0.3; tap MusicButton");
   Do("tap AboutButton; wait 0.3");
   const std::string oldId = TextAfter("User Id : ");
   ReachWarning();
@@ -47,6 +48,9 @@ TEST_F(AccountDeletion, NewGameEndsAsATrulyNewPlayer) {
   TapWhenReady("NewGameButton");
   ExpectFirstRun();
   EXPECT_EQ(State(), newPlayer);
+  Json settings = ReadJson("settings.json");
+  EXPECT_EQ(settings["MusicOn"], "True");
+  EXPECT_EQ(settings["CurrentRewardedVideoCount"], settings["CountryWiseRewardedVideoCount"]);
 
   Start();
   ReachMap();

@@ -67,6 +67,21 @@ TEST_F(DailyBonus, QuittingInFrontOfItsPopupsPaysWhatWasWon) {
   EXPECT_EQ(State()["coins"], kCoins + Box(1) + 100);
 }
 
+TEST_F(DailyBonus, ItTakesTurnsWithThePromotionAndAnOfferThatAreAlsoDue) {
+  SavePlayer({.chawlLevelsWon = 2});
+  Patch("settings.json", {{"ENTRY_FOR_STORING_DAY_COUNTER", "1"},
+                          {"REWARD_TIME_SERVER", "1000"},
+                          {"BRASSWICK_ADS_COUNT", 1},
+                          {"IS_KOVI_PACK_WAIT_TIME_START", "True"},
+                          {"REWARD_TIME_SERVER_Starter Pack Wait Time", "1000"}});
+  StartOnDay(1);
+  for (const char* button : {"PromotionClose", "DailyClaim", "CongratulationsOk", "TakeKovisPack"}) {
+    ASSERT_TRUE(CanTap(button)) << button;
+    Do("back; wait 0.6");
+  }
+  EXPECT_TRUE(CanTap("SaleButton"));
+}
+
 TEST_F(DailyBonus, LaterDaysPayTheLastBox) {
   SavePlayer();
   Patch("settings.json", {{"ENTRY_FOR_STORING_DAY_COUNTER", "8"}, {"REWARD_TIME_SERVER", "1000"}});

@@ -5,6 +5,7 @@
 #include "engine/world.h"
 #include "kitchen/fly_ins/reward_fly_in.h"
 #include "menus/controller/game_manager.h"
+#include "menus/offers/offer_sequence.h"
 #include "model/constant.h"
 #include "model/progress/game_data.h"
 #include "model/signals.h"
@@ -21,8 +22,8 @@ namespace {
 // A bonus is offered only once, so it waits until nothing would refuse or cover it.
 bool MapIsFree() {
   const GameManager* map = GameManager::Instance();
-  return map && !map->IsLoading() && !map->IsPopUpOpen() && !map->ForceUpdatePopOpen &&
-         !MapHelpGenerator::Instance()->IsInValidPress();
+  return map && !map->IsLoading() && !map->IsPopUpOpen() && !map->ForceUpdatePopOpen && !map->GiftPopOpen &&
+         !OfferSequence::IsPackShowing() && !MapHelpGenerator::Instance()->IsInValidPress();
 }
 
 }  // namespace

@@ -60,6 +60,11 @@ bool OfferSequence::IsRunning(Offer offer) {
 
 std::string OfferSequence::TimeLeft(Offer offer) { return kOffers[offer].running.TimeLeft(); }
 
+bool OfferSequence::IsPackShowing() {
+  return std::ranges::any_of(kOffers,
+                             [](const OfferRow& row) { return GameManager::Instance()->*row.popupOpen; });
+}
+
 void OfferSequence::openNewStarterPack() {
   if (Constant::IS_SHOWN_ALL_STARTER_PACK) return;
   if (GameData::Instance().GetUnlockedLevel(kChawlArea) < kLevelsBeforeStarter) return;
@@ -76,7 +81,10 @@ void OfferSequence::CheckSaleUpdate() {
   const Offer offer = LatestOffer();
   const bool onSale = IsRunning(offer) && kOffers[offer].running.IsInProgress();
   saleButton->SetActive(onSale);
-  if (onSale) return SaleText->SetText(TimeLeft(offer));
+  if (onSale) {
+    SaleText->SetText(TimeLeft(offer));
+    return OpenPopupIfDue();
+  }
   if (kLongWait.HasRunOut()) WaitTimeCompleted();
   if (kShortWait.HasRunOut()) KoviPackWaitTimeCompleted();
 }
@@ -137,9 +145,15 @@ void OfferSequence::Open(Offer offer) {
   Store("SalePackID", Constant::SalePackID);
   saleButton->SetActive(true);
   SaleText->SetText(TimeLeft(offer));
+  popupDue_ = !GameManager::Instance()->CharcterShopPopOpen;
+  OpenPopupIfDue();
+}
 
-  GameManager& manager = *GameManager::Instance();
-  if (!manager.CharcterShopPopOpen) (manager.*kOffers[offer].openPopup)();
+// Under a reward or a notice the popup would go unseen, and could take the back key from it.
+void OfferSequence::OpenPopupIfDue() {
+  const GameManager& manager = *GameManager::Instance();
+  if (manager.IsPopUpOpen() || manager.GiftPopOpen) return;
+  if (std::exchange(popupDue_, false)) SaleClick();
 }
 
 void OfferSequence::End(Offer offer) {

@@ -25,6 +25,8 @@ class OfferSequence : public SceneSingleton<OfferSequence> {
 
   static bool IsRunning(Offer offer);
   static std::string TimeLeft(Offer offer);
+  // One of the three packs is on screen.
+  static bool IsPackShowing();
 
   // Starts the sequence once the player has come far enough.
   void openNewStarterPack();
@@ -54,6 +56,10 @@ class OfferSequence : public SceneSingleton<OfferSequence> {
   void openLimitedPack() { Open(kLimited); }
   void Open(Offer offer);
   void End(Offer offer);
+  void OpenPopupIfDue();
+
+  // An offer has begun, and its popup has yet to introduce it.
+  bool popupDue_ = false;
 };
 
 }  // namespace zorvas

@@ -1,6 +1,8 @@
 #include "services/backend/account.h"
 
 #include "model/progress/game_data.h"
+#include "model/sound/sound_manager.h"
+#include "model/tarvo_constant.h"
 #include "platform/host.h"
 #include "services/analytics/analytics_data.h"
 #include "services/backend/http_request_handler.h"
@@ -23,6 +25,10 @@ void WipeLocalAccount() {
 
   // These outlive the start-up scene, and would otherwise hand the old player's state to the new one.
   games.loadRms();
+  TarvoConstant::CurrentRewardedVideoCount = TarvoConstant::kNotSet;
+  SoundManager& sound = SoundManager::Instance();
+  if (!sound.SoundOn()) sound.SwitchSound();
+  if (!sound.MusicOn()) sound.SwitchMusic();
   LocalNotificationManager::Instance().SetNotification(true);
   HttpRequestHandler::Instance().isDataDeletedFromServer = false;
 }
