@@ -184,6 +184,8 @@ TEST_F(Shops, TheGamesServiceShowsTheRealCounts) {
   Do("tap AchievementsClose; wait 0.5; tap LeaderBoardButton; wait 0.5");
   EXPECT_TRUE(Shows("48210"));
   Do("back; wait 0.5");
+  EXPECT_TRUE(CanTap("LeaderBoardButton")) << "the back key closes only the view";
+  Do("back; wait 0.5");
   EXPECT_TRUE(CanTap("Area0"));
 }
 

@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/ui/text.h"
+#include "event_recorder.h"
 #include "kitchen/screens/result_screen.h"
 #include "kitchen/screens/so_close_menu.h"
 #include "level_screens_fixture.h"
@@ -108,6 +109,7 @@ TEST_F(LevelEndTest, MoreTimeComesFromStockThenGemsOncePerPress) {
   Progress().Records().GAME_GEMS = 250;
   PlayTimed(250);
 
+  const EventRecorder events;
   for (const double gemsLeft : {250, 150, 50}) {
     AwaitOffer();
     Tap("SoCloseUse");
@@ -123,6 +125,9 @@ TEST_F(LevelEndTest, MoreTimeComesFromStockThenGemsOncePerPress) {
   AwaitOffer();
   TapAndSettle("SoCloseUse");
   EXPECT_EQ(shopRequests, 1);
+  constexpr const char* kMore = "Need More Time clicked";
+  constexpr const char* kPaid = "Sink_Gems @SoCloseScreen";
+  EXPECT_THAT(events.fired, testing::ElementsAre(kMore, kMore, kPaid, kMore, kPaid));
   EXPECT_EQ(State(), SO_CLOSE_SCREEN);
 
   Tap("SoCloseClose");

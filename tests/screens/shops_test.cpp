@@ -1,6 +1,7 @@
-#include "engine/ui/text.h"
-#include "kitchen/screens/so_close_menu.h"
 #include "engine/animation/animator.h"
+#include "engine/ui/text.h"
+#include "event_recorder.h"
+#include "kitchen/screens/so_close_menu.h"
 #include "level_screens_fixture.h"
 #include "map_fixture.h"
 #include "menus/offers/offer_sequence.h"
@@ -118,6 +119,7 @@ TEST_F(IngameShopTest, ItsButtonsWaitForAPackToLandThenLeadBackToTheOffer) {
   Tap("SoCloseUse");
   Wait(1);
 
+  const EventRecorder events;
   const PRODUCT& pack = Purchaser::Instance().getProdcut(GEM_PACK_2);
   for (const char* button : {"GemPack2", "GemPack6", "ShopClose"}) Tap(button);
   EXPECT_EQ(Progress().GEM(), 0);
@@ -132,6 +134,8 @@ TEST_F(IngameShopTest, ItsButtonsWaitForAPackToLandThenLeadBackToTheOffer) {
   EXPECT_FALSE(SoCloseMenu::Instance()->GemButtons[1]->Active()) << "the stock pays now";
   TapAndSettle("SoCloseUse");
   EXPECT_TRUE(IsPlaying());
+  EXPECT_THAT(events.fired,
+              testing::ElementsAre("Source_Gems @IngameShopScreen", "Need More Customer clicked"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/video_rewards.h"
+#include "event_recorder.h"
 #include "level_screens_fixture.h"
 #include "services/ads/ad_mob_sdk_manager.h"
 #include "standin/ads/local_ad_network.h"
@@ -29,8 +30,10 @@ TEST_F(VideoRewardTest, TheOffersVideoBringsACustomerForFreeUnlessItIsSkipped) {
   Wait(7);
   EXPECT_EQ(State(), Constant::SO_CLOSE_SCREEN);
 
+  const EventRecorder events;
   Tap("SoCloseVideo");
   Wait(6);
+  EXPECT_THAT(events.fired, testing::ElementsAre("Video_Ad_Shown @SoCloseScreen"));
   EXPECT_EQ(State(), Constant::GAMEPLAY);
   AwaitOrder();
   EXPECT_EQ(Progress().EXTRA_CUTOMERS(), stock);

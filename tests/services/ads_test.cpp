@@ -177,6 +177,18 @@ TEST_F(AdsTest, AVideoHoldsTheGameAndPaysOnceAndOnlyIfWatchedToTheEnd) {
   }
 }
 
+TEST_F(AdsTest, AVideoThatFailsToOpenPaysNothingAndIsReplaced) {
+  StartWithAds();
+  const double coins = Progress().COIN();
+  ASSERT_EQ(Offer(), 'N');
+  Ads().setReward(RewardType::COINS, 30);
+  Ads().ShowRewardedAd("Test");
+  EXPECT_THAT(LogText(), HasSubstr("Rewarded ad failed to open"));
+  Back();
+  EXPECT_EQ(Progress().COIN(), coins);
+  EXPECT_TRUE(Ads().IsRewardedAdAvailable());
+}
+
 TEST_F(AdsTest, BadFilesOnlyMeanNoHouseAd) {
   std::string huge = Picture();
   huge.replace(huge.find("\xff\xc0") + 5, 4, "\x7f\xff\x7f\xff");

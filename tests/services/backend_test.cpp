@@ -1,5 +1,6 @@
 #include "model/design/purchaser.h"
 #include "model/tarvo_constant.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 #include "services/backend/http_request_handler.h"
 #include "services/backend/player_profile.h"
 #include "services/services_fixture.h"
@@ -49,7 +50,7 @@ TEST_F(BackendClient, AWelcomeSetsTheSettingsAndTheyOutliveTheRun) {
   EXPECT_TRUE(TarvoConstant::ServerDataLoaded && TarvoConstant::IN_HOUSE_AD_ENABLED);
   EXPECT_FALSE(TarvoConstant::TARVO_ANALYTICS_ENABELED);
   EXPECT_EQ(TarvoConstant::CommingSoonText, "Later");
-  EXPECT_EQ(Client().serverAdCount, 9);
+  EXPECT_EQ(AdMobSdkManager::Instance().serverAdCount, 9);
 
   address_ = kDeadAddress;
   Start();

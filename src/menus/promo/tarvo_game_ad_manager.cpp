@@ -11,9 +11,13 @@ constexpr char kIndexKey[] = "Ad_Index";
 }  // namespace
 
 void TarvoGameAdManager::OnEnable() {
+  index = Settings().GetInt(kIndexKey, -1);
+  Increment();
+}
+
+void TarvoGameAdManager::Increment() {
   const int count = static_cast<int>(Ad_Object.size());
-  const int last = Settings().GetInt(kIndexKey, -1);
-  index = last >= 0 && last < count - 1 ? last + 1 : 0;
+  index = index >= 0 && index < count - 1 ? index + 1 : 0;
   Settings().SetInt(kIndexKey, index);
   for (int game = 0; game < count; ++game) Ad_Object[game]->SetActive(game == index);
 }

@@ -19,6 +19,8 @@ class TarvoGameAdManager : public Component {
   void OnEnable() override;
 
  private:
+  void Increment();
+
   int index = 0;
 };
 

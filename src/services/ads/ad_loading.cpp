@@ -3,8 +3,8 @@
 #include "model/time/shared_clock.h"
 #include "services/ads/ad_mob_sdk_manager.h"
 #include "services/ads/ads_constant.h"
-#include "services/ads/guarded.h"
 #include "services/analytics/custom_analytics.h"
+#include "services/guarded.h"
 
 namespace zorvas {
 namespace {
@@ -25,9 +25,8 @@ const char* NameOf(ConsentStatus status) {
 void AdMobSdkManager::OnUpdate() {
   if (!Http().Online()) return;
   StartLoadingAd();
-  for (Slot* slot : {&interstitial, &rewardBasedVideo}) {
-    if (std::exchange(slot->reloadDue, false)) Request(*slot);
-  }
+  if (std::exchange(loadInterstitialAd, false)) RequestInterstitial();
+  if (std::exchange(loadRewardedAd, false)) RequestRewardBasedVideo();
 }
 
 void AdMobSdkManager::StartLoadingAd() {
@@ -51,55 +50,60 @@ void AdMobSdkManager::StartSdkIfAllowed() {
   sdk_->Initialize(AdsConstant::getAppId(), [this](bool started) {
     sdkState_ = started ? SdkState::kStarted : SdkState::kNotStarted;
     if (!started) return Log("The advertising SDK did not start");
-    Request(interstitial);
-    Request(rewardBasedVideo);
+    RequestInterstitial();
+    RequestRewardBasedVideo();
   });
 }
 
-void AdMobSdkManager::Request(Slot& slot) {
-  const bool video = IsVideo(slot.format);
-  slot.ad.reset();
+void AdMobSdkManager::Request(AdFormat format, std::shared_ptr<FullScreenAd>& held) {
+  const bool video = IsVideo(format);
+  held.reset();
   if (video) Log("Loading the rewarded ad.");
 
-  const auto loaded = [this, &slot, video](std::shared_ptr<FullScreenAd> ad, const std::string& error) {
+  const auto loaded = [this, format, video, &held](std::shared_ptr<FullScreenAd> ad,
+                                                   const std::string& error) {
     if (!ad || !error.empty()) {
       Log("{} ad failed to load an ad with error : {}", video ? "Rewarded" : "interstitial", error);
-      return Invoke(kRetrySeconds, [&slot] { slot.reloadDue = true; });
+      return Invoke(kRetrySeconds, [this, video] { video ? ReloadRewardedAd() : ReloadInterstitialAd(); });
     }
-    Log("{} loaded with response : {}", TitleOf(slot.format), ad->ResponseInfo());
-    slot.ad = std::move(ad);
-    Listen(slot);
+    Log("{} loaded with response : {}", TitleOf(format), ad->ResponseInfo());
+    held = std::move(ad);
+    Listen(format, *held);
   };
   Guarded([&] {
-    sdk_->Load(slot.format, video ? AdsConstant::getRewardedId() : AdsConstant::getInterstitialId(), loaded);
+    sdk_->Load(format, video ? AdsConstant::getRewardedId() : AdsConstant::getInterstitialId(), loaded);
   });
 }
 
-void AdMobSdkManager::Listen(Slot& slot) {
-  const bool video = IsVideo(slot.format);
-  const char* title = TitleOf(slot.format);
-  FullScreenAd& ad = *slot.ad;
+void AdMobSdkManager::Listen(AdFormat format, FullScreenAd& ad) {
+  const bool video = IsVideo(format);
+  const char* title = TitleOf(format);
+  const auto ended = [this, video] { video ? HandleRewardedAdClosed() : HandleOnAdClosed(); };
   ad.impressionRecorded.Connect([title] { Log("{} recorded an impression.", title); });
   ad.clicked.Connect([title] { Log("{} was clicked.", title); });
   ad.opened.Connect(*this, [this, video] {
     CustomAnalytics& analytics = CustomAnalytics::Instance();
     video ? analytics.VideoAdsShown(SourceLoc) : analytics.StaticAdsShown(SourceLoc);
   });
-  ad.closed.Connect(*this, [this, &slot, video] {
+  ad.closed.Connect(*this, [ended, video] {
     Log("{} full screen content closed.", video ? "Rewarded ad" : "Interstitial Ad");
-    HandleOnAdClosed(slot);
+    ended();
   });
-  ad.failedToOpen.Connect(*this, [this, &slot, title](const std::string& error) {
+  ad.failedToOpen.Connect(*this, [ended, title](const std::string& error) {
     Log("{} failed to open full screen content with error : {}", title, error);
-    HandleOnAdClosed(slot);
+    ended();
   });
 }
 
-void AdMobSdkManager::HandleOnAdClosed(Slot& slot) {
+void AdMobSdkManager::HandleOnAdClosed() {
   lastAdShownTime = SharedClock::getServerCurrentMillis();
-  slot.reloadDue = true;
-  if (!IsVideo(slot.format)) return;
+  ReloadInterstitialAd();
+}
+
+void AdMobSdkManager::HandleRewardedAdClosed() {
   Log("HandleRewardedAdClosed event received");
+  lastAdShownTime = SharedClock::getServerCurrentMillis();
+  ReloadRewardedAd();
   Invoke(kRewardDelaySeconds, [this] { GiveReward(); });
 }
 

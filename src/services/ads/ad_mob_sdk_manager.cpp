@@ -8,9 +8,9 @@
 #include "model/tarvo_constant.h"
 #include "model/time/shared_clock.h"
 #include "services/ads/ads_constant.h"
-#include "services/ads/guarded.h"
 #include "services/ads/house/house_ads_manager.h"
 #include "services/analytics/custom_analytics.h"
+#include "services/guarded.h"
 
 namespace zorvas {
 namespace {
@@ -58,10 +58,10 @@ void AdMobSdkManager::ShowInterstitialAd(const std::string& Source) {
 // The occasion counts towards the next house turn whatever comes of it.
 void AdMobSdkManager::TryAdMobAd(const std::string& Source) {
   ++soFarAdsShown;
-  if (interstitial.CanShow()) {
+  if (interstitial && interstitial->CanShowAd()) {
     lastAdShownTime = SharedClock::getServerCurrentMillis();
     SourceLoc = Source;
-    interstitial.ad->Show({});
+    interstitial->Show({});
   } else if (HouseAdIsReady()) {
     showHouseAd(Source);
   }
@@ -85,7 +85,7 @@ void AdMobSdkManager::ShowRewardedAd(const std::string& src) {
   Guarded([&] {
     if (!IsRewardedAdAvailable()) return;
     SourceLoc = src;
-    rewardBasedVideo.ad->Show([this] { getReward = true; });
+    rewardBasedVideo->Show([this] { getReward = true; });
   });
 }
 

@@ -30,7 +30,7 @@ class AdMobSdkManager : public Singleton<AdMobSdkManager> {
   // `Source` and `src` name the screen in analytics.
   void ShowInterstitialAd(const std::string& Source);
 
-  bool IsRewardedAdAvailable() const { return rewardBasedVideo.CanShow(); }
+  bool IsRewardedAdAvailable() const { return rewardBasedVideo && rewardBasedVideo->CanShowAd(); }
   // Holds for every video until the next call.
   void setReward(RewardType type, int rewardAmount, Handle<Node> srcTramsform = {});
   void ShowRewardedAd(const std::string& src);
@@ -45,6 +45,8 @@ class AdMobSdkManager : public Singleton<AdMobSdkManager> {
   bool IsShowingHouseAd() const;
   void HouseAdBackPress();
 
+  // From the welcome reply; no rule reads it.
+  int serverAdCount = 3;
   // The tag of the ad being shown.
   std::string SourceLoc = "START";
   // A video was watched to its end. COINS and GEMS are already credited; the receiver pays the other kinds.
@@ -58,21 +60,18 @@ class AdMobSdkManager : public Singleton<AdMobSdkManager> {
  private:
   enum class SdkState { kNotStarted, kStarting, kStarted };
 
-  // The ad that is held for one format.
-  struct Slot {
-    AdFormat format;
-    std::shared_ptr<FullScreenAd> ad;
-    bool reloadDue = false;
-
-    bool CanShow() const { return ad && ad->CanShowAd(); }
-  };
-
   // ad_loading.cpp
   void StartLoadingAd();
   void StartSdkIfAllowed();
-  void Request(Slot& slot);
-  void Listen(Slot& slot);
-  void HandleOnAdClosed(Slot& slot);
+  void RequestInterstitial() { Request(AdFormat::kInterstitial, interstitial); }
+  void RequestRewardBasedVideo() { Request(AdFormat::kRewarded, rewardBasedVideo); }
+  void Request(AdFormat format, std::shared_ptr<FullScreenAd>& held);
+  void Listen(AdFormat format, FullScreenAd& ad);
+  // The next step with a network loads it.
+  void ReloadInterstitialAd() { loadInterstitialAd = true; }
+  void ReloadRewardedAd() { loadRewardedAd = true; }
+  void HandleOnAdClosed();
+  void HandleRewardedAdClosed();
 
   void TryAdMobAd(const std::string& Source);
   void showHouseAd(const std::string& Source);
@@ -81,8 +80,10 @@ class AdMobSdkManager : public Singleton<AdMobSdkManager> {
   Handle<AdSdk> sdk_;
   SdkState sdkState_ = SdkState::kNotStarted;
   bool AdmobInitDone = false;
-  Slot interstitial{AdFormat::kInterstitial};
-  Slot rewardBasedVideo{AdFormat::kRewarded};
+  std::shared_ptr<FullScreenAd> interstitial;
+  std::shared_ptr<FullScreenAd> rewardBasedVideo;
+  bool loadInterstitialAd = false;
+  bool loadRewardedAd = false;
 
   bool premiumVesion = false;
   bool AdEnable = false;

@@ -29,8 +29,15 @@ constexpr const char* SERVICE_MAP[] = {
 constexpr int kPoolSize = 50;
 constexpr char kUserIdKey[] = "gameAliveUserID";
 constexpr int kNoProfile = -1;
-constexpr char kNone[] = "None";
-constexpr char kAttribution[] = "Organic";
+constexpr char kNoAdvertisingId[] = "None";
+constexpr char android_notificaion_id[] = "None";
+
+// Nothing tells a desktop game which campaign it came from.
+constexpr char installerName[] = "Organic";
+constexpr char installerSource[] = "Organic";
+constexpr char installerTerm[] = "Organic";
+constexpr char installerContent[] = "Organic";
+constexpr char installerCampaign[] = "Organic";
 
 void AddParameters(ordered_json& jc, const CustomAnalytics::Parameters& parameters) {
   for (const auto& [key, value] : parameters) {
@@ -72,18 +79,34 @@ void CustomAnalytics::OnProfileCreated(int userId) {
 
 void CustomAnalytics::CloseSession() { addHttpRequest(CLOSE_SESSION, ordered_json::object()); }
 
-void CustomAnalytics::LogEvent(const std::string& title, const Parameters& dictionaryToSend) {
-  logTarvoEvent(title, dictionaryToSend);
-  LogEngineEvent(title, dictionaryToSend);
+void CustomAnalytics::Report(const std::string& title, const Parameters& parameters) {
+  SetEventData(parameters);
+  LogEvent(title);
 }
 
-void CustomAnalytics::logTarvoEvent(const std::string& title, const Parameters& dictionaryToSend) {
+void CustomAnalytics::SetEventData(const Parameters& parameters) {
+  for (bool first = true; const auto& [key, value] : parameters) {
+    addEventData(key, value, std::exchange(first, false));
+  }
+}
+
+void CustomAnalytics::addEventData(const std::string& key, const Value& value, bool resetValues) {
+  if (resetValues) dictionaryToSend.clear();
+  dictionaryToSend.emplace_back(key, value);
+}
+
+void CustomAnalytics::LogEvent(const std::string& title) {
+  logTarvoEvent(title);
+  LogEngineEvent(title);
+}
+
+void CustomAnalytics::logTarvoEvent(const std::string& title) {
   ordered_json jc = {{"eventName", title}, {"snapShotParams", false}};
   AddParameters(jc, dictionaryToSend);
   addHttpRequest(FIRE_EVENT, std::move(jc));
 }
 
-void CustomAnalytics::LogEngineEvent(const std::string& title, const Parameters& dictionaryToSend) {
+void CustomAnalytics::LogEngineEvent(const std::string& title) {
   ordered_json values = ordered_json::object();
   AddParameters(values, dictionaryToSend);
   Log("Event {} {}", title, CompactJson(values));
@@ -108,23 +131,24 @@ void CustomAnalytics::CompleteBody(ANALYTICS_STATE state, ordered_json& jc) cons
   jc[ATTRIBUTE_gameAliveUserId] =
       JsonNumber(ParseDecimal<double>(PlayerProfile::getInstance().userid).value_or(0));
   if (state == CREATE_ANALYTICS_PROFILE) {
-    jc[ATTRIBUTE_Android_Notification_Id] = kNone;
+    jc[ATTRIBUTE_Android_Notification_Id] = android_notificaion_id;
     AddDeviceFacts(jc);
   } else {
     jc[ATTRIBUTE_USER_ID] = gameAliveUserID;
     AddDeviceFacts(jc);
-    jc[ATTRIBUTE_Android_Notification_Id] = kNone;
+    jc[ATTRIBUTE_Android_Notification_Id] = android_notificaion_id;
   }
 }
 
 void CustomAnalytics::AddDeviceFacts(ordered_json& jc) const {
   const platform::DeviceFacts& device = TheDesktop().Device();
   jc[ATTRIBUTE_deviceId] = device.uniqueId;
-  jc[ATTRIBUTE_advtId] = gotRequiredInfo ? device.advertisingId : kNone;
-  for (const char* key : {ATTRIBUTE_referrer, ATTRIBUTE_utm_source, ATTRIBUTE_utm_term, ATTRIBUTE_utm_content,
-                          ATTRIBUTE_utm_campaign}) {
-    jc[key] = kAttribution;
-  }
+  jc[ATTRIBUTE_advtId] = gotRequiredInfo ? device.advertisingId : kNoAdvertisingId;
+  jc[ATTRIBUTE_referrer] = installerName;
+  jc[ATTRIBUTE_utm_source] = installerSource;
+  jc[ATTRIBUTE_utm_term] = installerTerm;
+  jc[ATTRIBUTE_utm_content] = installerContent;
+  jc[ATTRIBUTE_utm_campaign] = installerCampaign;
   jc[ATTRIBUTE_resolution] = resolution;
   jc[ATTRIBUTE_deviceModel] = device.model;
   jc[ATTRIBUTE_appVersion] = device.appVersion;

@@ -67,9 +67,15 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
 
   void OnEnable() override;
 
-  void LogEvent(const std::string& title, const Parameters& dictionaryToSend);
-  void logTarvoEvent(const std::string& title, const Parameters& dictionaryToSend);
-  void LogEngineEvent(const std::string& title, const Parameters& dictionaryToSend);
+  // Fires one event with these parameters.
+  void Report(const std::string& title, const Parameters& parameters);
+  void SetEventData(const Parameters& parameters);
+  void addEventData(const std::string& key, const Value& value, bool resetValues);
+  // `dictionaryToSend` goes to both receivers, to the maker's server, or to the engine's analytics.
+  void LogEvent(const std::string& title);
+  void logTarvoEvent(const std::string& title);
+  void LogEngineEvent(const std::string& title);
+
   // Completes the body and sends it, or drops it silently.
   void addHttpRequest(ANALYTICS_STATE state, nlohmann::ordered_json jc);
   void CompleteBody(ANALYTICS_STATE state, nlohmann::ordered_json& jc) const;
@@ -81,6 +87,7 @@ class CustomAnalytics : public Singleton<CustomAnalytics> {
 
   RequestPool<AnalyticsRequest> requestList;
   JsonSession session_;
+  Parameters dictionaryToSend;  // of the event being built
   int gameAliveUserID = -1;
   bool gotRequiredInfo = false;  // the device has an advertising id
   std::string resolution;

@@ -4,6 +4,7 @@
 
 #include "model/tarvo_constant.h"
 #include "platform/host.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/backend/player_profile.h"
 #include "services/backend/welcome_reply.h"
@@ -122,7 +123,8 @@ void HttpRequest::OnCreateAcc(const Reply& resultJson, bool giveCallBack) {
   welcome->ApplyProfile(profile);
   profile.saveData();
   welcome->ApplySettings();
-  handler.serverAdCount = welcome->AdCount().value_or(handler.serverAdCount);
+  AdMobSdkManager& ads = AdMobSdkManager::Instance();
+  ads.serverAdCount = welcome->AdCount().value_or(ads.serverAdCount);
 
   CustomAnalytics::Instance().InitTarvoAnalytics();
   TarvoConstant::ServerDataLoaded = true;

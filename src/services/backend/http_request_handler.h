@@ -44,8 +44,6 @@ class HttpRequestHandler : public Singleton<HttpRequestHandler> {
 
   // The backend no longer has the account that this device knew. WipeLocalAccount() clears it.
   bool isDataDeletedFromServer = false;
-  // The welcome reply's ad count, kept for the advertising front.
-  int serverAdCount = 3;
 
   // How DELETE_ACC ended: done on the server (nothing local is wiped yet), or refused or unanswered.
   Signal<> deleteSucceeded;

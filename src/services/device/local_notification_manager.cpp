@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "model/tarvo_constant.h"
 #include "platform/host.h"
+#include "services/guarded.h"
 
 namespace zorvas {
 namespace {
@@ -13,6 +14,10 @@ constexpr int kReminderId = 0;
 }  // namespace
 
 void LocalNotificationManager::OnStart() {
+  Guarded([this] { ArmReminder(); });
+}
+
+void LocalNotificationManager::ArmReminder() {
   TheDesktop().RegisterChannel({ChannelId, ChannelName, "Generic notifications"});
   Log("Local Notification Registered");
   notificationOn = Settings().GetInt(kSwitchKey, 1) == 1;
@@ -35,16 +40,17 @@ void LocalNotificationManager::toggleNotification() {
 void LocalNotificationManager::RegisterLocalNotification(double delay, const std::string& messege,
                                                          const std::string& title, int id) {
   Log("{} Notification Register After {}", id, delay);
-  TheDesktop().ScheduleReminder({.id = id,
-                                 .channel = ChannelId,
-                                 .title = title,
-                                 .text = messege,
-                                 .fireAt = WallClock().UnixSeconds() + static_cast<std::int64_t>(delay)});
+  const platform::Reminder reminder{.id = id,
+                                    .channel = ChannelId,
+                                    .title = title,
+                                    .text = messege,
+                                    .fireAt = WallClock().UnixSeconds() + static_cast<std::int64_t>(delay)};
+  Guarded([&] { TheDesktop().ScheduleReminder(reminder); }, "Notification register Ecception : ");
 }
 
 void LocalNotificationManager::CancelNotification(int id) {
   Log("{}Notification Cancelled", id);
-  TheDesktop().CancelReminder(id);
+  Guarded([id] { TheDesktop().CancelReminder(id); }, "Notification canceled Ecception : ");
 }
 
 std::string LocalNotificationManager::getTitleForNotification(LocalNotificationType) {

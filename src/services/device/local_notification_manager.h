@@ -28,6 +28,7 @@ class LocalNotificationManager : public Singleton<LocalNotificationManager> {
 
  private:
   void OnStart() override;
+  void ArmReminder();
 
   bool notificationOn = true;
 };

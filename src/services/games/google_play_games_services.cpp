@@ -1,11 +1,11 @@
 #include "services/games/google_play_games_services.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "model/constant.h"
 #include "model/stored.h"
 #include "platform/host.h"
+#include "services/guarded.h"
 
 namespace zorvas {
 namespace {
@@ -25,15 +25,6 @@ template <class Flags>
 void StoreFlags(const char* name, const Flags& flags) {
   const StoreBatch batch;
   for (std::size_t i = 0; i < flags.size(); ++i) Store(name + std::to_string(i), flags[i]);
-}
-
-// Trouble in the service must never stop the game.
-void Guarded(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const std::exception& error) {
-    Log("Games service: {}", error.what());
-  }
 }
 
 }  // namespace

@@ -19,10 +19,13 @@ constexpr std::int64_t kLatestSeconds = 253'402'300'799;
 }  // namespace
 
 void HttpTimeRequestHandler::addHttpRequest(HTTP_STATE) {
-  WaitForRequest(Config().Text("/servers/web") + kPath);
+  Node& node = GetNode().AddChild("request");
+  HttpTimeRequest& request = node.Add<HttpTimeRequest>();
+  node.Wake();
+  request.request(Config().Text("/servers/web") + kPath);
 }
 
-Routine HttpTimeRequestHandler::WaitForRequest(std::string url) {
+Routine HttpTimeRequest::WaitForRequest(std::string url) {
   const platform::HttpHandle transfer =
       Http().Send({.url = url, .timeoutSeconds = kTimeoutSeconds, .maxReplyBytes = kMaxReplyBytes});
   while (!transfer->done) co_await NextFrame{};
@@ -33,14 +36,14 @@ Routine HttpTimeRequestHandler::WaitForRequest(std::string url) {
   }
 }
 
-void HttpTimeRequestHandler::tarvoApiResponce(const std::string& data) {
+void HttpTimeRequest::tarvoApiResponce(const std::string& data) {
   if (data.find(kMarker) == data.npos) return;
   const auto seconds = ParseDecimal<std::int64_t>(ReplaceAll(data, kMarker, ""));
   if (!seconds || *seconds < kEarliestSeconds || *seconds > kLatestSeconds) return;
 
   SharedClock::DifferenceTime = SharedClock::getDiffernceFromServerTime(*seconds);
   SharedClock::SERVER_TIME_READY = true;
-  serverTimeReady();
+  HttpTimeRequestHandler::Instance().serverTimeReady();
   Log("Server time {}, device time {}, difference {} s", *seconds, WallClock().UnixSeconds(),
       SharedClock::DifferenceTime);
 }

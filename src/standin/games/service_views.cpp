@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/world.h"
+#include "engine/ui/interruption.h"
 #include "model/constant.h"
-#include "model/signals.h"
 #include "model/text/localization_manager.h"
 #include "scenes/kit/kit.h"
 
@@ -22,18 +21,20 @@ class ServiceView : public Component {
   Handle<Popup> popup;
 
  private:
-  void OnCreate() override {
-    Signals().backOnMap.Connect(*this, [this] { Close(); });
-    popup->Open();
-  }
+  void OnCreate() override { popup->Open(); }
 };
 
 Node& OpenView(const std::string& key, Vec2 size) {
-  Node& holder = World::Current().Canvas().AddChild(key).Stretch();
+  Node& holder = Interruption::AddCover(key, {});
   auto& view = holder.Add<ServiceView>();
-  const auto dialog = kit::Dialog(holder, key, {.size = size, .title = kit::Key(key), .contentsWithBody = true});
-  kit::RoundButton(dialog.contents, key + "Close", "close", size / 2 - Vec2{16, 16}, [&view] { view.Close(); }, kit::Tone::kRose, 64);
+  const auto close = [&view] { view.Close(); };
+  holder.Get<Interruption>()->onBack = close;
+  const auto dialog =
+      kit::Dialog(holder, key, {.size = size, .title = kit::Key(key), .contentsWithBody = true});
+  kit::RoundButton(dialog.contents, key + "Close", "close", size / 2 - Vec2{16, 16}, close, kit::Tone::kRose,
+                   64);
   view.popup = dialog.popup;
+  holder.SetActive(true);
   return dialog.contents;
 }
 
@@ -63,14 +64,16 @@ void ShowLeaderboardView(std::int64_t score) {
   constexpr float kWinnerX = -230;
   constexpr float kColumnX = 196;
   Node& contents = OpenView("LeaderBoard", {900, 520});
-  kit::Animated(contents, "ui/sunburst", {kWinnerX, 10}, 0.95f);
-  kit::Animated(contents, "ui/sparkles", {kWinnerX, 40}, 1.4f);
+  kit::Animated(contents, "ui/sunburst", {kWinnerX, 10}, 0.95f).realTime = true;
+  kit::Animated(contents, "ui/sparkles", {kWinnerX, 40}, 1.4f).realTime = true;
   Node& podium = kit::Picture(contents, "shop/stall/winners", {kWinnerX, -150}).GetNode();
   kit::Number(podium, {0, -4}, 80, kit::kTitle.Sized(52)).SetNumber(1);
-  kit::Animated(contents, fmt::format("people/chef-{}", Constant::ChefId), {kWinnerX, -92}, 1.1f);
+  kit::Animated(contents, fmt::format("people/chef-{}", Constant::ChefId), {kWinnerX, -92}, 1.1f).realTime =
+      true;
 
   kit::Icon(contents, "crown", {kColumnX, 140}, 96);
-  kit::Label(contents, kit::Key("Games_RichestChef"), {kColumnX, 66}, {400, 48}, kit::kHeading.Sized(36).Tinted(kit::kRose));
+  kit::Label(contents, kit::Key("Games_RichestChef"), {kColumnX, 66}, {400, 48},
+             kit::kHeading.Sized(36).Tinted(kit::kRose));
   Node& card = kit::Card(contents, {kColumnX, -66}, {400, 170}, kit::CardLook::kGold);
   kit::Label(card, kit::Key("Games_Score"), {0, 46}, {350, 46}, kit::kCaption);
   const auto coins = kit::Pill(card, "coin", {10, -22}, 210);

@@ -2,7 +2,8 @@
 
 #include "standin/games/local_games_service.h"
 
-// The local games service's own two screens. Each opens over whatever the game shows, and is gone once closed.
+// The local games service's own two screens. Each interrupts whatever the game shows, and is gone once
+// closed.
 namespace zorvas {
 
 void ShowAchievementsView(const std::vector<LocalGamesService::Achievement>& achievements);

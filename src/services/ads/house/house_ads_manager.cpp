@@ -20,20 +20,15 @@ void HouseAdsManager::OnCreate() {
   view.backPressed.Connect(*this, [] { AdMobSdkManager::Instance().HouseAdBackPress(); });
 
   IAdsManager& source = adapter_.emplace(view);
-  source.OnAdLoadedSuccessfully.Connect([this](const std::string&) {
-    Log("AdLoadedSuccess");
-    IsAdLoaded = true;
-  });
-  source.OnAdLoadedFailed.Connect([this](const std::string&) {
-    Log("AdLoadedFail =========");
-    IsAdLoaded = false;
-  });
-  source.OnNoAdsAvailble.Connect([this](const std::string&) { IsAdLoaded = false; });
-  source.OnAdShowed.Connect([](const std::string&) {
-    CustomAnalytics::Instance().HouseAdsShown(AdMobSdkManager::Instance().SourceLoc);
-  });
-  source.OnAdClosedDone.Connect([this](const std::string&) { AdClosed(); });
-  source.OnBtnClickedEvent.Connect([this](const std::string&) { AdClosed(); });
+  const auto route = [this](AdSourceEvents::Event& event, void (HouseAdsManager::*handler)()) {
+    event.Connect([this, handler](const std::string&) { (this->*handler)(); });
+  };
+  route(source.OnAdLoadedSuccessfully, &HouseAdsManager::AdLoadedSuccess);
+  route(source.OnAdLoadedFailed, &HouseAdsManager::AdLoadedFail);
+  route(source.OnNoAdsAvailble, &HouseAdsManager::AdsNotAvailable);
+  route(source.OnAdShowed, &HouseAdsManager::AdShown);
+  route(source.OnAdClosedDone, &HouseAdsManager::AdClosed);
+  route(source.OnBtnClickedEvent, &HouseAdsManager::AdClosed);
 }
 
 void HouseAdsManager::Initilize() { MasterController::Instance().Initilize(); }
@@ -65,6 +60,20 @@ void HouseAdsManager::Show() {
 }
 
 void HouseAdsManager::HouseAdBackPress() { InHouseAdsManager::Instance().HandleClick("close"); }
+
+void HouseAdsManager::AdLoadedSuccess() {
+  Log("AdLoadedSuccess");
+  IsAdLoaded = true;
+}
+
+void HouseAdsManager::AdLoadedFail() {
+  Log("AdLoadedFail =========");
+  IsAdLoaded = false;
+}
+
+void HouseAdsManager::AdShown() {
+  CustomAnalytics::Instance().HouseAdsShown(AdMobSdkManager::Instance().SourceLoc);
+}
 
 void HouseAdsManager::AdClosed() {
   IsAdLoaded = false;

@@ -28,7 +28,13 @@ class HouseAdsManager : public Singleton<HouseAdsManager> {
 
  private:
   void InitilizedSuccess();
+  void AdLoadedSuccess();
+  void AdLoadedFail();
+  void AdsNotAvailable() { IsAdLoaded = false; }
+  void AdShown();
+  // Also after a tap on any other region.
   void AdClosed();
+
   IAdsManager* GetAdapter();
   void Load();
 

@@ -40,7 +40,8 @@ platform::HttpHandle Fetch(const std::string& url) {
 
 void InHouseAdsManager::OnCreate() {
   overlay_ = Interruption::AddCover("HouseAd", [this] { backPressed(); });
-  overlay_->AddChild("tint").Stretch().Add<Image>(kTint);
+  Node& AdsTint = overlay_->AddChild("tint").Stretch();
+  AdsTint.Add<Image>(kTint);
   AdsCanvas = overlay_->AddChild("AdsCanvas");
   AdsContainer = AdsCanvas->AddChild("ContainerAds");
   AdsContainer->Add<Image>(Color{});
