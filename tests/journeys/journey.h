@@ -51,7 +51,8 @@ class Journey : public testing::Test {
   bool CanTap(const std::string& name);
   // Some visible text contains these words.
   bool Shows(const std::string& words);
-  // Waits until the target can be tapped, closing any advertisement, then taps it.
+  // Both wait until the target can be tapped, closing any advertisement.
+  void WaitFor(const std::string& name, int withinSeconds = 20);
   void TapWhenReady(const std::string& name, int withinSeconds = 20);
 
   // Taps through whatever start-up shows, and waits for the map's loading panel to lift.

@@ -103,7 +103,7 @@ TEST_F(Map, OnePressBuysAnAreaOnceAndItsListIsInEnglish) {
   Do("tap SettingsButton; wait 0.5; tap LanguageButton; wait 0.5; tap LanguageFrench; tap LanguageUse; wait "
      "0.5");
   Do("tap Area1; wait 0.5; tap DownloadYes");
-  for (int tenths = 0; tenths < 600 && !CanTap("PurchaseButton"); ++tenths) Do("wait 0.1");
+  WaitFor("PurchaseButton", 60);
   const Json buy = RectOf("PurchaseButton");
   TapMiddleOf(buy);
   TapMiddleOf(buy);
@@ -132,6 +132,26 @@ TEST_F(Map, ADamagedKitchenReturnsToTheMapWithTheSupplyAndIsOfferedAgain) {
   EXPECT_TRUE(Shows("0 %"));
   Do("tap Area1; wait 0.5");
   EXPECT_TRUE(CanTap("DownloadYes"));
+}
+
+TEST_F(Map, ALanguageChosenOverAScreenRelabelsIt) {
+  StartOffline({.chawlLevelsWon = 3});
+  const auto choose = [this](const std::string& language) {
+    Do("tap SettingsButton; wait 0.5; tap LanguageButton; wait 0.5; tap Language" + language);
+    Do("tap LanguageUse; wait 0.5; tap SettingsButton; wait 0.5");
+  };
+  for (const auto& [opener, language] : {std::pair{"Level4", "Russian"}, {"MachinesButton", "Hindi"}}) {
+    const std::string open = std::string("tap Area0; wait 0.5; tap ") + opener + "; wait 0.5; texts";
+    const std::string close = "back; wait 0.5; back; wait 0.5";
+    Do(open);
+    choose(language);
+    const Json relabelled = Do("texts")["texts"];
+    Do(close);
+    const Json fresh = Do(open)["texts"];
+    Do(close);
+    ASSERT_EQ(relabelled.size(), fresh.size());
+    for (size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(relabelled[i]["text"], fresh[i]["text"]) << opener;
+  }
 }
 
 TEST_F(Map, EveryTextFitsInEveryLanguage) {

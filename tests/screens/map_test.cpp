@@ -61,6 +61,17 @@ TEST_F(MapRules, TheReturnFromAResultFollowsItsButton) {
   }
 }
 
+TEST_F(MapRules, AButtonThatAPromotionLeftUnansweredDoesNotSteerTheNextReturn) {
+  Arrive(4);
+  Constant::ResultNextPressed = true;
+  Play(5);
+  Constant::SetCurrentState(Constant::RESULT_SCREEN);
+  Constant::SetCurrentState(Constant::MAP_SCREEN);
+  Constant::ResultRetryPressed = true;
+  Reload();
+  EXPECT_EQ(Constant::CurrentState(), Constant::START_SCREEN);
+}
+
 TEST_F(MapRules, TheCrossPromotionIsOfferedOnThreeArrivals) {
   Arrive(2);
   Settings().DeleteKey("BRASSWICK_ADS_COUNT");
@@ -106,6 +117,15 @@ TEST_F(MapRules, TheUpgradeHelpIsDueOnlyWhileTheStoveUpgradeCanBeBought) {
   Tap("Area0");
   EXPECT_TRUE(Help().IsShowingHelp());
   EXPECT_TRUE(Help().IsInValidPress(HELP_POS_MACHINE_PURCHASE_ITEM));
+}
+
+TEST_F(MapRules, TheUpgradeHelpOutlastsDoubleTapsAndEndsWithThePurchase) {
+  Arrive(1);
+  for (const char* control : {"Area0", "MachinesButton", "MachineRow1", "MachineRow1"}) Tap(control);
+  ASSERT_TRUE(Help().IsShowingHelp());
+  Tap("UpgradeButton");
+  EXPECT_EQ(Progress().GetMachineUpgradeLevel(MACHINE_IDS::STOVE), 1);
+  EXPECT_TRUE(Progress().IsGameUpgradeHelpCompleted());
 }
 
 TEST_F(MapRules, AStepsTimerEndsOnlyThatStep) {

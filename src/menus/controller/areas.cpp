@@ -79,7 +79,6 @@ Routine GameManager::CloseLevel() {
 }
 
 void GameManager::OpenFoodUpgradePanel(UpGradeScreenId ScreenId) {
-  if (!PanelOf(MapPanel::kUpgrades).popup) return;
   if (Press(ScreenId == UpGradeScreenId::MachineScreen ? HELP_POS_UPGRADE : HELP_POS_NONE)) {
     OpenFoodUpgrade(ScreenId);
   }

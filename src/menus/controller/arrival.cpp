@@ -80,11 +80,15 @@ Routine GameManager::ShowMap() {
   LoadAssetBundle::Instance().UnLoadResortScene();
 }
 
+void GameManager::ClearReturnFlags() {
+  Constant::HomePressed = Constant::ResultNextPressed = false;
+  Constant::ResultRetryPressed = Constant::ResultClosePressed = false;
+}
+
 bool GameManager::ShowFirstDayReward() {
   RewardManager& rewards = RewardManager::Instance();
   if (rewards.RewardDay() != 1 || !PastFirstChawlLevels()) return false;
-  Constant::HomePressed = Constant::ResultNextPressed = false;
-  Constant::ResultRetryPressed = Constant::ResultClosePressed = false;
+  ClearReturnFlags();
   rewards.showRewardMenu(1);
   return true;
 }
@@ -137,7 +141,7 @@ void GameManager::GoogleSignIn() {
 }
 
 void GameManager::DeleteDataForceFully() {
-  if (!AboutPanel || AboutPanel->ActiveSelf()) return;
+  if (AboutPanel->ActiveSelf()) return;
   AboutPanel->SetActive(true);
   AboutPanelPanelOpen = true;
   AboutUs::Instance()->OnDeleteSucessFull();
@@ -145,7 +149,7 @@ void GameManager::DeleteDataForceFully() {
 
 void GameManager::ShowXpPanelIfFree() {
   const MapHelpGenerator& help = *MapHelpGenerator::Instance();
-  if (!XPLevelPanel || IsLoading() || help.IsShowingHelp() || help.IsGoingToShowHelp()) return;
+  if (IsLoading() || help.IsShowingHelp() || help.IsGoingToShowHelp()) return;
   XPLevelPanel->SetActive(true);
 }
 

@@ -144,7 +144,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void OnCreate() override;
   void OnStart() override { ShowMap(); }
 
-  Panel& PanelOf(MapPanel id) { return panels_.at(static_cast<size_t>(id)); }
+  Panel& PanelOf(MapPanel id) { return AllPanel.at(static_cast<size_t>(id)); }
   void Open(MapPanel id, PanelRequest request = {});
   void Close(MapPanel id);
   Routine OpenPopup(MapPanel id, PanelRequest request);
@@ -164,6 +164,7 @@ class GameManager : public SceneSingleton<GameManager> {
   bool PaySupplies();
   Routine loadAreaScene();
   static void NoteWhetherReplay();
+  static void ClearReturnFlags();
 
   Routine ShowMap();
   bool ShowFirstDayReward();
@@ -172,7 +173,7 @@ class GameManager : public SceneSingleton<GameManager> {
   void ReturnFromPause();
   void ShowXpPanelIfFree();
 
-  std::array<Panel, static_cast<size_t>(MapPanel::kCount)> panels_;
+  std::array<Panel, static_cast<size_t>(MapPanel::kCount)> AllPanel;
   int downloadIndex_ = 0;
   int suppliesPaid_ = 0;
   bool arriving_ = true;

@@ -108,6 +108,8 @@ Routine GameManager::loadAreaScene() {
 void GameManager::OpenGamePlay() {
   GameData& progress = GameData::Instance();
   const int area = LevelDesigner::Instance().AreaIndex();
+  // An arrival that showed a promotion has left one set, which would outrank this level's own button.
+  ClearReturnFlags();
   NoteWhetherReplay();
   progress.SetLevelStatus(LEVEL_STATUS::UNLOCKED_PLAYED);
 

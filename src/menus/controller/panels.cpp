@@ -186,7 +186,6 @@ void GameManager::OpenCongratiuationPanel(bool doubleReward) {
 }
 
 void GameManager::OpenAboutPoup() {
-  if (!AboutPanel) return;
   AboutPanel->SetActive(true).Child(0).SetActive(true);
   AboutPanelPanelOpen = true;
 }

@@ -13,15 +13,20 @@ void StartScreen::OnEnable() {
   chef->DestroyChildren();
   chef->AddChild().Add<Animator>(fmt::format("people/chef-{}", Constant::ChefId));
 
-  const LevelDesigner& levels = LevelDesigner::Instance();
-  const auto& targets = levels.LevelCoinsTargetList();
-  levelText->SetText(fmt::format("{} {}", StringConstant::Level, levels.UserCurrentLevel() + 1));
-  targetText->SetText(fmt::format("{} {} {}", StringConstant::Earn, targets.front(), StringConstant::Coins));
+  ShowTexts();
+  const auto& targets = LevelDesigner::Instance().LevelCoinsTargetList();
   for (int star = 0; star < kStarsPerLevel; ++star) {
     const bool earned = star < GameData::Instance().StarCount();
     MainStars[star]->SetSprite(earned ? "ui/icons/star-large" : "ui/icons/star-off-large");
     starTargets[star]->SetNumber(targets[star]);
   }
+}
+
+void StartScreen::ShowTexts() {
+  const LevelDesigner& levels = LevelDesigner::Instance();
+  const int target = levels.LevelCoinsTargetList().front();
+  levelText->SetText(fmt::format("{} {}", StringConstant::Level, levels.UserCurrentLevel() + 1));
+  targetText->SetText(fmt::format("{} {} {}", StringConstant::Earn, target, StringConstant::Coins));
 }
 
 }  // namespace zorvas

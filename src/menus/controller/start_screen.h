@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/node.h"
+#include "engine/singleton.h"
 #include "model/save/area_records.h"
 
 namespace zorvas {
@@ -11,8 +11,10 @@ class Image;
 class Text;
 
 // Fills the start popup with the current level's number, coin target and best stars each time it is shown.
-class StartScreen : public Component {
+class StartScreen : public SceneSingleton<StartScreen> {
  public:
+  void ShowTexts();
+
   std::array<Handle<Image>, kStarsPerLevel> MainStars;
   // The coins that each star takes.
   std::array<Handle<Text>, kStarsPerLevel> starTargets;

@@ -27,9 +27,13 @@ void LevelManager::OnEnable() {
   const int area = LevelDesigner::Instance().AreaIndex();
   // The buttons read the current area when they are shown, so another area's list must not come back.
   CloselevelPanel();
-  Tittle->SetText(StringConstant::getAreaTittle(area));
+  ShowTitle();
   // The upgrade screen takes its pictures from the package.
   if (area != kChawlArea) LoadAssetBundle::Instance().loadResortAsset(area - 1);
+}
+
+void LevelManager::ShowTitle() {
+  Tittle->SetText(StringConstant::getAreaTittle(LevelDesigner::Instance().AreaIndex()));
 }
 
 void LevelManager::OpenlevelPanel(int areaIndex) {

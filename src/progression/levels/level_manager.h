@@ -36,6 +36,7 @@ class LevelManager : public SceneSingleton<LevelManager> {
   void StartScroll();
   void StopScroll();
   void ShowCurrentLevel();
+  void ShowTitle();
 
   std::array<SubLevels, kAreaCount> subLevels;
   Shortcut machines;

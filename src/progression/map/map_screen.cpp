@@ -4,12 +4,16 @@
 #include "engine/ui/progress_bar.h"
 #include "engine/ui/text.h"
 #include "menus/controller/game_manager.h"
+#include "menus/controller/start_screen.h"
 #include "menus/offers/offer_sequence.h"
 #include "model/constant.h"
 #include "model/progress/game_data.h"
 #include "model/tarvo_constant.h"
+#include "model/text/string_constant.h"
 #include "platform/host.h"
 #include "platform/log.h"
+#include "progression/levels/level_manager.h"
+#include "progression/upgrades/food_upgrade_manager.h"
 #include "services/device/store_links.h"
 #include "services/games/google_play_games_services.h"
 #include "services/packages/load_asset_bundle.h"
@@ -22,6 +26,13 @@ constexpr float kWholePercent = 100;
 constexpr float kPackageCheckSeconds = 0.5f;
 
 bool Press() { return GameManager::Instance()->Press(); }
+
+// The language picker opens over these screens, and their composed texts do not follow it by themselves.
+void RelabelOpenScreens() {
+  if (LevelManager::Instance()->Running()) LevelManager::Instance()->ShowTitle();
+  if (StartScreen::Instance()->Running()) StartScreen::Instance()->ShowTexts();
+  if (FoodUpgradeManager::Instance()->Running()) FoodUpgradeManager::Instance()->setItemInfo();
+}
 
 }  // namespace
 
@@ -52,6 +63,7 @@ void MapScreen::OnStart() {
 void MapScreen::OnUpdate() {
   if (!GameData::loadedGameData) return;
   for (int area = 0; area < kAreaCount; ++area) RefreshSite(area);
+  if (std::exchange(StringConstant::LangChanged, false)) RelabelOpenScreens();
   videoButton->SetActive(IsRewardedVideoAdAvailable());
   newItemBadge->SetActive(!Settings().HasKey("ChefId"));
 

@@ -3,10 +3,10 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "menus/controller/game_manager.h"
 #include "model/constant.h"
 #include "model/design/level_designer.h"
 #include "model/design/upgrade_deseigner.h"
-#include "model/sound/sound_manager.h"
 #include "progression/help/map_help_generator.h"
 #include "progression/upgrades/upgrade_detail_panel.h"
 #include "progression/upgrades/upgrade_list_item_info.h"
@@ -73,8 +73,10 @@ void FoodUpgradeManager::OnOpened() {
 }
 
 void FoodUpgradeManager::OnSelectUpgradeScreen(UpGradeScreenId screenId) {
-  if (MapHelpGenerator::Instance()->IsInValidPress()) return;
-  PlaySound(SoundId::BUTTON_PRESS_SOUND);
+  if (GameManager::Instance()->Press()) OpenUpgradeScreen(screenId);
+}
+
+void FoodUpgradeManager::OpenUpgradeScreen(UpGradeScreenId screenId) {
   const bool switched = screenId != ShownTab();
   SetUpgradeScreen(screenId);
   StartScroll();
@@ -105,15 +107,15 @@ void FoodUpgradeManager::ScrollToTop(UpGradeScreenId screenId) {
 }
 
 void FoodUpgradeManager::CheckItemVisibility(UpGradeScreenId screenId) {
-  RevealRow(screenId, &UpgradeItem::IsSelected);
+  setItemTobeVisibleInPanel(screenId, &UpgradeItem::IsSelected);
   CheckItemRecommendetion(screenId);
 }
 
 void FoodUpgradeManager::CheckItemRecommendetion(UpGradeScreenId screenId) {
-  RevealRow(screenId, &UpgradeItem::IsRecommended);
+  setItemTobeVisibleInPanel(screenId, &UpgradeItem::IsRecommended);
 }
 
-void FoodUpgradeManager::RevealRow(UpGradeScreenId screenId, bool (UpgradeItem::*wanted)() const) {
+void FoodUpgradeManager::setItemTobeVisibleInPanel(UpGradeScreenId screenId, bool (UpgradeItem::*wanted)() const) {
   if (screenId != ShownTab()) return;
   const List& list = ListOf(screenId);
   for (const Handle<UpgradeListItemInfo>& row : list.rows) {

@@ -29,7 +29,9 @@ class FoodUpgradeManager : public SceneSingleton<FoodUpgradeManager> {
   void SetUpgradeScreen(UpGradeScreenId screenId);
   // The contents have appeared: puts the shown list where the player, or a tutorial, needs it.
   void OnOpened();
+  // A tab's button, and the switch that it makes.
   void OnSelectUpgradeScreen(UpGradeScreenId screenId);
+  void OpenUpgradeScreen(UpGradeScreenId screenId);
   // Works out the recommendations and describes the selected row.
   void setItemInfo();
   void LoadAreaImages();
@@ -43,6 +45,9 @@ class FoodUpgradeManager : public SceneSingleton<FoodUpgradeManager> {
 
   // Buying (upgrade_purchase.cpp). Each press buys the next level of the selected row, or opens the shop.
   void OnUpgradeButtonPress();
+  void OnMachineUpgrade(MACHINE_IDS kind);
+  void OnIngUpgrade(INGREDIENTS_IDS food);
+  void OnServiceUpgrade(SERVICE_ID service);
   void OnMachinePurchase(MACHINE_IDS kind);
 
   // By tab.
@@ -63,11 +68,10 @@ class FoodUpgradeManager : public SceneSingleton<FoodUpgradeManager> {
  private:
   static UpGradeScreenId& ShownTab();
   const List& ListOf(UpGradeScreenId screenId) const;
-  void RevealRow(UpGradeScreenId screenId, bool (UpgradeItem::*wanted)() const);
+  void setItemTobeVisibleInPanel(UpGradeScreenId screenId, bool (UpgradeItem::*wanted)() const);
   void ScrollToTop(UpGradeScreenId screenId);
   void SetScrollable(bool scrollable);
 
-  void BuyNextLevel(const UpgradeItem& item);
   void PlayUpgradeEffect();
   void OnUpgradeOver();
 

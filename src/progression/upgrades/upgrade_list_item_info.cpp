@@ -11,20 +11,14 @@
 namespace zorvas {
 namespace {
 
-constexpr float kLockedAlpha = 0.55f;
+using enum MAP_HELP_POSTION_ID;
 
-MAP_HELP_POSTION_ID HelpPositionOf(const UpgradeItem& item) {
-  switch (item.Machine()) {
-    case MACHINE_IDS::STOVE: return MAP_HELP_POSTION_ID::HELP_POS_MACHINE_ITEM;
-    case MACHINE_IDS::SUPER_STOVE_FOR_DEVELOPER: return MAP_HELP_POSTION_ID::HELP_POS_MACHINE_PURCHASE_ITEM;
-    default: return MAP_HELP_POSTION_ID::HELP_POS_NONE;
-  }
-}
+constexpr float kLockedAlpha = 0.55f;
 
 }  // namespace
 
 void UpgradeListItemInfo::OnSelection() {
-  if (MapHelpGenerator::Instance()->IsInValidPress(HelpPositionOf(item))) return;
+  if (MapHelpGenerator::Instance()->IsInValidPress(HelpPosition())) return;
   item.Select();
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
   FoodUpgradeManager::Instance()->setItemInfo();
@@ -43,6 +37,8 @@ void UpgradeListItemInfo::OnUpdate() {
       PunchScale(DotImages.at(currentUpgradeLevel - 1)->GetNode(), {0.9f, 0.9f}, 0.45f);
   }
 
+  // A food's last level may rename it, and so may the language.
+  Tittle->SetText(item.Title());
   const bool open = item.IsUnlocked();
   BgImage->SetSprite(item.IsSelected() ? "ui/panels/card-gold"
                      : open            ? "ui/panels/card"
@@ -55,11 +51,20 @@ void UpgradeListItemInfo::OnUpdate() {
 
 void UpgradeListItemInfo::ShowLevel() {
   currentUpgradeLevel = item.Level();
-  // A food's last level may rename it.
-  Tittle->SetText(item.Title());
   for (int dot = 0; dot < std::ssize(DotImages); ++dot) {
     DotImages[dot]->SetSprite(dot < currentUpgradeLevel ? "upgrades/marks/pip-on" : "upgrades/marks/pip-off");
   }
+}
+
+MAP_HELP_POSTION_ID MachineListItemInfo::HelpPosition() const {
+  // Once the help has moved on to the button, a double tap on the row must not end it with nothing bought.
+  const MapHelpGenerator& help = *MapHelpGenerator::Instance();
+  if (help.IsShowingHelp() && help.GetStepID() == HELP_POS_BUTTON) return HELP_POS_NONE;
+  return item == MACHINE_IDS::STOVE ? HELP_POS_MACHINE_ITEM : HELP_POS_NONE;
+}
+
+MAP_HELP_POSTION_ID SuperStoveItemInfo::HelpPosition() const {
+  return item == MACHINE_IDS::SUPER_STOVE_FOR_DEVELOPER ? HELP_POS_MACHINE_PURCHASE_ITEM : HELP_POS_NONE;
 }
 
 }  // namespace zorvas

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "progression/help/map_help_ids.h"
 #include "progression/upgrades/upgrade_item.h"
 
 namespace zorvas {
@@ -34,9 +35,32 @@ class UpgradeListItemInfo : public Component {
   void OnUpdate() override;
 
  private:
+  // What the row tells the press gate it is.
+  virtual MAP_HELP_POSTION_ID HelpPosition() const { return MAP_HELP_POSTION_ID::HELP_POS_NONE; }
   void ShowLevel();
 
   int currentUpgradeLevel = 0;
 };
+
+// An ordinary machine's row. The upgrade help points at the stove's.
+class MachineListItemInfo : public UpgradeListItemInfo {
+ public:
+  using UpgradeListItemInfo::UpgradeListItemInfo;
+
+ private:
+  MAP_HELP_POSTION_ID HelpPosition() const override;
+};
+
+// The row of a super burner or an extra shelf. The stove-purchase help points at the super stove's.
+class SuperStoveItemInfo : public UpgradeListItemInfo {
+ public:
+  using UpgradeListItemInfo::UpgradeListItemInfo;
+
+ private:
+  MAP_HELP_POSTION_ID HelpPosition() const override;
+};
+
+using FoodListItemInfo = UpgradeListItemInfo;
+using ServiceListItemInfo = UpgradeListItemInfo;
 
 }  // namespace zorvas

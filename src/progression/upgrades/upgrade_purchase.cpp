@@ -1,8 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
+#include "menus/controller/game_manager.h"
 #include "model/progress/game_data.h"
 #include "model/sound/sound_manager.h"
-#include "progression/help/map_help_generator.h"
 #include "progression/upgrades/food_upgrade_manager.h"
 #include "progression/upgrades/upgrade_detail_panel.h"
 #include "progression/upgrades/upgrade_picture.h"
@@ -11,60 +11,68 @@
 namespace zorvas {
 namespace {
 
-// Opens the shop and takes nothing when the player is short.
-bool Pay(const UpgradeItem& item, int price) {
-  GameData& progress = GameData::Instance();
-  if (item.CostsCoins()) {
-    const bool enough = progress.COIN() >= price;
-    enough ? progress.SubCoins(price) : progress.NotEnoughCoins();
-    return enough;
-  }
-  const bool enough = progress.GEM() >= price;
-  enough ? progress.SubGems(price) : progress.NotEnoughGems();
-  return enough;
-}
+using enum MAP_HELP_POSTION_ID;
 
-void RaiseLevel(const UpgradeItem& item) {
-  GameData& progress = GameData::Instance();
-  switch (item.Tab()) {
-    case UpGradeScreenId::FoodScreen: return progress.upgradeIngredientUpgradeLevel(item.Food());
-    case UpGradeScreenId::ChefScreen: return progress.UpgradeServiceUpgradeLevel(item.Service());
-    default: return progress.UpgradeMachineUpgradeLevel(item.Machine());
-  }
-}
+bool Press(MAP_HELP_POSTION_ID position = HELP_POS_NONE) { return GameManager::Instance()->Press(position); }
 
-void Report(const UpgradeItem& item, int price) {
-  CustomAnalytics& analytics = CustomAnalytics::Instance();
-  analytics.logSinkEvent(item.CostsCoins() ? CustomAnalytics::Coins_Key : CustomAnalytics::Gems_Key, price,
-                         "UpgradeScreen");
-  switch (item.Tab()) {
-    case UpGradeScreenId::FoodScreen:
-      return analytics.logRecipeUpgradeEvent(item.Id(), item.Level(), price, "Coin");
-    case UpGradeScreenId::ChefScreen:
-      return analytics.logChefUpgradeEvent(item.Id(), item.Level(), price, "Gem");
-    default: return analytics.logEquipmentUpgradeEvent(item.Id(), item.Level(), price, "Gem");
+// Takes the price of the item's next level and gives it. Nothing is taken at the last level, nor from a
+// player who is short, for whom the shop opens.
+std::optional<int> Pay(const UpgradeItem& item) {
+  if (item.IsComplete()) return std::nullopt;
+  GameData& progress = GameData::Instance();
+  const int price = item.NextCost().price;
+  const bool coins = item.CostsCoins();
+  if ((coins ? progress.COIN() : progress.GEM()) < price) {
+    coins ? progress.NotEnoughCoins() : progress.NotEnoughGems();
+    return std::nullopt;
   }
+  coins ? progress.SubCoins(price) : progress.SubGems(price);
+  CustomAnalytics::Instance().logSinkEvent(coins ? CustomAnalytics::Coins_Key : CustomAnalytics::Gems_Key,
+                                           price, "UpgradeScreen");
+  return price;
 }
 
 }  // namespace
 
 void FoodUpgradeManager::OnUpgradeButtonPress() {
-  if (ShownTab() == UpGradeScreenId::None) return;
   const UpgradeItem item = UpgradeItem::SelectedOn(ShownTab());
-  const auto position = item == MACHINE_IDS::STOVE ? MAP_HELP_POSTION_ID::HELP_POS_MACHINE_ITEM
-                                                   : MAP_HELP_POSTION_ID::HELP_POS_NONE;
-  if (MapHelpGenerator::Instance()->IsInValidPress(position)) return;
-  PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  if (item.IsPremium()) return OnMachinePurchase(item.Machine());
-  if (!item.IsComplete()) BuyNextLevel(item);
+  switch (ShownTab()) {
+    case UpGradeScreenId::MachineScreen: return OnMachineUpgrade(item.Machine());
+    case UpGradeScreenId::FoodScreen: return OnIngUpgrade(item.Food());
+    case UpGradeScreenId::ChefScreen: return OnServiceUpgrade(item.Service());
+    default: return;
+  }
 }
 
-void FoodUpgradeManager::BuyNextLevel(const UpgradeItem& item) {
-  const int price = item.NextCost().price;
-  if (!Pay(item, price)) return;
-  RaiseLevel(item);
-  PlayUpgradeEffect();
-  Report(item, price);
+void FoodUpgradeManager::OnMachineUpgrade(MACHINE_IDS kind) {
+  if (!Press(kind == MACHINE_IDS::STOVE ? HELP_POS_MACHINE_ITEM : HELP_POS_NONE)) return;
+  const UpgradeItem item = kind;
+  if (item.IsPremium()) return OnMachinePurchase(kind);
+  if (const std::optional<int> price = Pay(item)) {
+    GameData::Instance().UpgradeMachineUpgradeLevel(kind);
+    PlayUpgradeEffect();
+    CustomAnalytics::Instance().logEquipmentUpgradeEvent(item.Id(), item.Level(), *price, "Gem");
+  }
+}
+
+void FoodUpgradeManager::OnIngUpgrade(INGREDIENTS_IDS food) {
+  if (!Press()) return;
+  const UpgradeItem item = food;
+  if (const std::optional<int> price = Pay(item)) {
+    GameData::Instance().upgradeIngredientUpgradeLevel(food);
+    PlayUpgradeEffect();
+    CustomAnalytics::Instance().logRecipeUpgradeEvent(item.Id(), item.Level(), *price, "Coin");
+  }
+}
+
+void FoodUpgradeManager::OnServiceUpgrade(SERVICE_ID service) {
+  if (!Press()) return;
+  const UpgradeItem item = service;
+  if (const std::optional<int> price = Pay(item)) {
+    GameData::Instance().UpgradeServiceUpgradeLevel(service);
+    PlayUpgradeEffect();
+    CustomAnalytics::Instance().logChefUpgradeEvent(item.Id(), item.Level(), *price, "Gem");
+  }
 }
 
 void FoodUpgradeManager::OnMachinePurchase(MACHINE_IDS kind) {

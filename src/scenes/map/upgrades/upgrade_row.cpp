@@ -21,11 +21,18 @@ int DotCount(const UpgradeItem& item, int area) {
   return UpgradeDeseigner::Instance().GetServiceMaxUpgradeLevel(area, item.Service());
 }
 
+UpgradeListItemInfo& AddRow(Node& card, const UpgradeItem& item) {
+  if (item.Tab() == UpGradeScreenId::FoodScreen) return card.Add<FoodListItemInfo>(item);
+  if (item.Tab() == UpGradeScreenId::ChefScreen) return card.Add<ServiceListItemInfo>(item);
+  if (item.IsPremium()) return card.Add<SuperStoveItemInfo>(item);
+  return card.Add<MachineListItemInfo>(item);
+}
+
 }  // namespace
 
 UpgradeListItemInfo& BuildUpgradeRow(Node& cell, std::string name, const UpgradeItem& item, int area) {
   Node& card = kit::Card(cell, {}, kRowSize);
-  auto& row = card.Add<UpgradeListItemInfo>(item);
+  auto& row = AddRow(card, item);
   row.BgImage = card.Get<Image>();
   kit::MakeButton(card, std::move(name), [&row] { row.OnSelection(); });
 
