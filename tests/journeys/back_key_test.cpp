@@ -32,7 +32,8 @@ TEST_F(BackKey, ClosesTheTopmostPopupOfTheMapAndOnlyThat) {
       {{"Area0", "Level1"}, {"Level1", "StartButton"}, {"SuppliesButton", "SuppliesClose"}},
       {{"Area0", "Level1"}, {"FoodButton", "UpgradeClose"}, {"GemsButton", "ShopClose"}},
       {{"AvatarsButton", "AvatarsClose"}, {"CoinsButton", "ShopClose"}},
-      {{"GamesServiceButton", "GamesServiceClose"}},
+      // The first tap only signs in.
+      {{"GamesServiceButton; wait 2; tap GamesServiceButton", "GamesServiceClose"}},
       {{"AboutButton", "AboutClose"}, {"DeleteAccountButton", "ProgressCancel"}},
       {{"Area3", "NoticeOk"}},
       {{"SettingsButton; wait 0.5; tap LanguageButton", "LanguageClose"}},
@@ -49,7 +50,7 @@ TEST_F(BackKey, ClosesTheTopmostPopupOfTheMapAndOnlyThat) {
 }
 
 TEST_F(BackKey, LeavesTheQuestionsAboutAnAreaToTheirButtons) {
-  StartOnMap({.xpLevel = 12});
+  StartOnMap({.xpLevel = 12});  // opens the canteen and not the cafe
   const auto expectUnanswered = [this](const char* button) {
     Back();
     EXPECT_TRUE(CanTap(button)) << button;
