@@ -42,6 +42,12 @@ struct Run {
   bool devanagari;
   std::string text;
 
+  // Spaces and punctuation stay in a Devanagari run, so that its words share one headline.
+  bool Takes(char32_t character) const {
+    const bool neutral = std::u32string_view(U" !,.:?").find(character) != std::u32string_view::npos;
+    return IsJoiner(character) || (devanagari && neutral && TTF_GlyphIsProvided32(font, character));
+  }
+
   void SelectScript() const { TTF_SetFontScriptName(font, devanagari ? "Deva" : "Latn"); }
 
   int Width() const {
@@ -153,7 +159,7 @@ struct Fonts::State {
     while (!text.empty()) {
       const std::string_view before = text;
       const char32_t character = TakeCharacter(text);
-      if (line.runs.empty() || !IsJoiner(character)) {
+      if (line.runs.empty() || !line.runs.back().Takes(character)) {
         TTF_Font* font = FontFor(character, size, preferred);
         if (!font) {
           line.complete = false;

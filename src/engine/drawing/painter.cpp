@@ -72,8 +72,9 @@ void Painter::DrawLine(const std::string& line, const std::string& fontFile, flo
   const float zoom = std::max(1.f, std::round(toScreen.y.Length() / canvasScale_ * 5) / 5);
   const float pixels = std::max(1.f, std::round(size * canvasScale_ * zoom));
   const float density = pixels / size;
-  const PictureCache::Entry& entry =
-      cache_.Get(line, static_cast<int>(pixels), static_cast<int>(std::round(outline * density)), fontFile);
+  // An outline of one pixel would not set small white words off.
+  const int rim = outline > 0 ? std::max(2, static_cast<int>(std::round(outline * density))) : 0;
+  const PictureCache::Entry& entry = cache_.Get(line, static_cast<int>(pixels), rim, fontFile);
   if (!entry.texture) return;
 
   // On whole pixels, text at rest stays sharp.

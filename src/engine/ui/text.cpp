@@ -16,12 +16,18 @@ constexpr float kSmallest = 6;
 
 // In ems.
 constexpr float kLinePitch = 1.28f;
+constexpr float kDevanagariLinePitch = 1.5f;
 constexpr float kBaselineBelowMiddle = 0.37f;
 
 Font defaultFont;
 
-float BlockHeight(std::size_t lines, float size) {
-  return size * (1 + kLinePitch * (static_cast<float>(lines) - 1));
+// Devanagari has vowel signs above and below the line. Its consonants begin with these bytes in UTF-8.
+float LinePitch(const std::string& text) {
+  return text.find("\xe0\xa4") == text.npos ? kLinePitch : kDevanagariLinePitch;
+}
+
+float BlockHeight(const std::string& text, std::size_t lines, float size) {
+  return size * (1 + LinePitch(text) * (static_cast<float>(lines) - 1));
 }
 
 }  // namespace
@@ -60,7 +66,7 @@ bool Text::Wrap(Layout& layout) {
     }
   }
   return std::ranges::all_of(layout.lines, narrowEnough) &&
-         (layout.box.y <= 0 || BlockHeight(layout.lines.size(), layout.size) <= layout.box.y);
+         (layout.box.y <= 0 || BlockHeight(layout.text, layout.lines.size(), layout.size) <= layout.box.y);
 }
 
 const Text::Layout& Text::LaidOut() const {
@@ -73,6 +79,14 @@ const Text::Layout& Text::LaidOut() const {
   layout_ = {.text = text_, .font = font, .box = box, .wantedSize = style.size, .size = style.size};
   while (!(layout_.fits = Wrap(layout_)) && layout_.size > kSmallest)
     layout_.size -= std::ceil(layout_.size / 20);
+
+  // Even out wrapped lines, so that no word is left alone on the last.
+  const bool wrapped = std::ssize(layout_.lines) > std::ranges::count(text_, '\n') + 1;
+  for (Layout narrower = layout_; wrapped && layout_.fits;) {
+    narrower.box.x = std::ranges::max_element(layout_.lines, {}, &Line::width)->width - 1;
+    if (narrower.box.x <= 0 || !Wrap(narrower) || narrower.lines.size() > layout_.lines.size()) break;
+    layout_.lines = narrower.lines;
+  }
   return layout_;
 }
 
@@ -82,7 +96,7 @@ Vec2 Text::LineStart(const Layout& layout, int line) const {
                   : style.align == Align::kRight ? layout.box.x / 2 - width
                                                  : -width / 2;
   const float linesAboveMiddle = static_cast<float>(layout.lines.size() - 1) / 2 - static_cast<float>(line);
-  return {x, (linesAboveMiddle * kLinePitch - kBaselineBelowMiddle) * layout.size};
+  return {x, (linesAboveMiddle * LinePitch(layout.text) - kBaselineBelowMiddle) * layout.size};
 }
 
 Rect Text::InkBounds() const {
@@ -91,7 +105,7 @@ Rect Text::InkBounds() const {
   const auto widest = std::ranges::max_element(layout.lines, {}, &Line::width);
   const float left = LineStart(layout, static_cast<int>(widest - layout.lines.begin())).x;
   return Rect::Around({left + widest->width / 2, 0},
-                      {widest->width, BlockHeight(layout.lines.size(), layout.size)});
+                      {widest->width, BlockHeight(layout.text, layout.lines.size(), layout.size)});
 }
 
 bool Text::Fits() const {

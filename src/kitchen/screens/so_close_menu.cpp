@@ -11,8 +11,8 @@
 #include "model/progress/game_data.h"
 #include "model/sound/sound_manager.h"
 #include "model/text/string_constant.h"
-#include "services/analytics/custom_analytics.h"
 #include "services/ads/ad_mob_sdk_manager.h"
+#include "services/analytics/custom_analytics.h"
 
 namespace zorvas {
 namespace {
@@ -42,10 +42,8 @@ void SoCloseMenu::ResetHud() {
   const bool hasVideo = AdMobSdkManager::Instance().IsRewardedAdAvailable();
   VideoButton->SetActive(hasVideo);
   UseButton->SetPosition({hasVideo ? -VideoButton->Position().x : 0, UseButton->Position().y});
-  // Hindi puts the verb last.
-  const bool verbLast = LocalizationManager::IsHindi();
-  (verbLast ? Vedio : Watch)->SetText(StringConstant::Watch);
-  (verbLast ? Watch : Vedio)->SetText(StringConstant::Video);
+  Watch->SetText(Tr("Video_Upper"));
+  Vedio->SetText(Tr("Video_Lower"));
 
   const GameData& progress = GameData::Instance();
   TimerObject->SetActive(IsTimed());

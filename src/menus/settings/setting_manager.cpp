@@ -16,7 +16,7 @@ constexpr float kCloseSeconds = 0.15f;
 bool Press() { return GameManager::Instance()->Press(); }
 
 void Show(const SettingManager::Switch& control, const std::string& icon, bool on) {
-  control.face->SetSprite(on ? "ui/buttons/round-green" : "ui/buttons/round-grey");
+  control.face->SetSprite(on ? "ui/buttons/round-teal" : "ui/buttons/round-grey");
   control.icon->SetSprite("ui/icons/" + icon + (on ? "" : "-off"));
 }
 

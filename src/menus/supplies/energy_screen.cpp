@@ -8,8 +8,8 @@
 #include "model/tarvo_constant.h"
 #include "model/text/localization_manager.h"
 #include "progression/map/map_screen.h"
-#include "services/analytics/custom_analytics.h"
 #include "services/ads/ad_mob_sdk_manager.h"
+#include "services/analytics/custom_analytics.h"
 
 namespace zorvas {
 namespace {
@@ -37,9 +37,8 @@ void EnergyScreen::OnEnable() {
 }
 
 void EnergyScreen::Relabel() {
-  const bool verbLast = LocalizationManager::IsHindi();
-  Watch->SetText(Tr(verbLast ? "Video" : "Watch"));
-  Video->SetText(Tr(verbLast ? "Watch" : "Video"));
+  Watch->SetText(Tr("Video_Upper"));
+  Video->SetText(Tr("Video_Lower"));
   Single_Refill->SetText(Tr("Get") + " 1");
 }
 
@@ -95,7 +94,8 @@ bool EnergyScreen::IsRewardedVideoAdAvailable() {
 void EnergyScreen::OnWatchVideoForEnergy() {
   if (!GameManager::Instance()->Press() || !IsRewardedVideoAdAvailable()) return;
   TarvoConstant::UseVideo();
-  AdMobSdkManager::Instance().setReward(RewardType::GEMS, GameData::Instance().WatchVideoGemValue(), ennergyTramsform);
+  AdMobSdkManager::Instance().setReward(RewardType::GEMS, GameData::Instance().WatchVideoGemValue(),
+                                        ennergyTramsform);
   AdMobSdkManager::Instance().ShowRewardedAd(kPlace);
 }
 

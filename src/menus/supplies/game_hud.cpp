@@ -42,7 +42,10 @@ void GameHud::ShowSupplies() {
   const bool unlimited = data.IsUnlimitedSupplyAvailable();
   const std::optional<Countdown> shown = unlimited ? LongestUnlimitedPeriod(timers) : Countdown::ENERGY;
   // Asking for the time is what makes a due refill, so it comes before the count.
-  if (shown) SupplyTime->SetText(timers.getCurrentTimeText(*shown));
+  if (shown) {
+    const std::string time = timers.getCurrentTimeText(*shown);
+    SupplyTime->SetText(time == "Full" ? Tr("Status_Full") : time);
+  }
   CurrentEnergy->SetText(unlimited ? Tr("Status_Infinite") : fmt::format("{}", data.ENERGY()));
 }
 

@@ -102,7 +102,7 @@ void UpgradeDetailPanel::ShowOffer(const UpgradeItem& item) {
   ItemUpgradePriceGroup->SetActive(priced);
   if (priced) {
     const UpgradeCost cost = item.NextCost();
-    ItemXpText->SetText("+" + std::to_string(cost.xp) + " XP");
+    ItemXpText->SetText(Tr("Upgrades_Xp", cost.xp));
     ItemUpgradePriceText->SetText(" " + std::to_string(cost.price));
     ItemUpgradePriceCoinImage->SetSprite(item.CostsCoins() ? "ui/icons/coin" : "ui/icons/gem");
   }

@@ -10,6 +10,7 @@
 #include "model/design/xp_level_up_manager.h"
 #include "model/progress/game_data.h"
 #include "model/sound/sound_manager.h"
+#include "model/text/localization_manager.h"
 #include "progression/help/map_help_generator.h"
 #include "services/analytics/custom_analytics.h"
 
@@ -26,7 +27,7 @@ constexpr float kCardGap = 16;
 
 bool DrawsOdd() { return World::Current().Chance().Range(0, 100) % 2 == 1; }
 
-void Show(const XpLevelUpScreen::Reward& reward, int amount, const char* unit = "") {
+void Show(const XpLevelUpScreen::Reward& reward, int amount, const std::string& unit = {}) {
   reward.card->SetActive(true);
   reward.amount->SetText("+" + std::to_string(amount) + unit);
 }
@@ -74,7 +75,7 @@ void XpLevelUpScreen::DrawExtraReward(int xpLevel) {
     Show(customer, 1);
     progress.AddExtraCustomers(1);
   } else {
-    Show(time, kExtraSeconds, "s");
+    Show(time, kExtraSeconds, Tr("Upgrades_Seconds"));
     progress.AddExtraTime(kExtraSeconds);
   }
 }

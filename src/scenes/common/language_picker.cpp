@@ -36,9 +36,7 @@ LanguagePicker BuildLanguagePicker(Node& parent, bool firstStart) {
   kit::TextButton(dialog.contents, "LanguageUse", kit::Key("Language_Use"), {0, -192},
                   [&handler] { handler.Use(); }, {.size = {280, 76}, .icon = "globe", .textSize = 30});
   if (!firstStart) {
-    kit::RoundButton(
-        dialog.contents, "LanguageClose", "close", {374, 254}, [&handler] { handler.close(); },
-        kit::Tone::kRose, 64);
+    kit::CloseButton(dialog, [&handler] { handler.close(); });
   }
   return {dialog.popup, handler};
 }

@@ -13,6 +13,23 @@ Node& TapNode(Node& parent, std::string name, Vec2 at, Vec2 size) {
                          {std::max(size.x, kLeastTapSize), std::max(size.y, kLeastTapSize)});
 }
 
+// Keeps a button's icon just left of its words, the two centred together, as the words change.
+class IconBesideWords : public Component {
+ public:
+  explicit IconBesideWords(Text& label) : label_(label) {}
+
+ private:
+  void OnEnable() override { OnUpdate(); }
+  void OnUpdate() override {
+    constexpr float kGap = 18;
+    if (label_->GetText().empty()) return;
+    const float width = std::min(label_->InkBounds().Size().x + kGap, label_->GetNode().Size().x + kGap / 2);
+    GetNode().SetPosition({-width / 2, GetNode().Position().y});
+  }
+
+  Handle<Text> label_;
+};
+
 // `lift` is how far the middle of the face lies above the middle of the sprite.
 ButtonParts Labelled(Node& node, const std::string& sprite, const Words& words, Action onClick,
                      const ButtonLook& look, float lift) {
@@ -27,6 +44,7 @@ ButtonParts Labelled(Node& node, const std::string& sprite, const Words& words, 
   Text& label =
       Label(node, words, {iconSize / 2, lift}, {look.size.x - 2 * kPadding - iconSize, look.size.y - 20},
             kOutlined.Sized(look.textSize));
+  if (icon) icon->GetNode().Add<IconBesideWords>(label);
   return {node, node.Add<Button>(std::move(onClick)), face, label, icon};
 }
 

@@ -4,6 +4,13 @@
 #include "scenes/kit/pictures.h"
 
 namespace zorvas::kit {
+namespace {
+
+// A ribbon either overhangs a narrow frame or keeps well inside a wide one; in between, its tails would end
+// on the corner studs.
+bool RibbonOverhangs(Vec2 frame) { return frame.x <= 720; }
+
+}  // namespace
 
 Node& Dimmer(Node& parent, Backdrop backdrop) {
   Node& node = parent.AddChild("dimmer").Stretch();
@@ -20,9 +27,6 @@ Text& Ribbon(Node& parent, const Words& words, Vec2 at, float width) {
 }
 
 DialogParts Dialog(Node& parent, const std::string& name, const DialogLook& look) {
-  constexpr float kWidestRibbon = 620;
-  const Vec2 corner = look.size / 2;
-
   Node& root = parent.AddChild(name).Stretch().SetActive(false);
   Popup& popup = root.Add<Popup>();
   popup.contentsWithBody = look.contentsWithBody;
@@ -31,19 +35,23 @@ DialogParts Dialog(Node& parent, const std::string& name, const DialogLook& look
 
   Node& sized = popup.body->AddChild("sized").SetScale(1 / look.openScale);
   Node& panel = look.framed ? Frame(sized, {}, look.size) : sized.AddChild("panel", {}, look.size);
-  const float ribbonWidth = std::min(look.size.x + 44, kWidestRibbon);
-  Text* title = look.title ? &Ribbon(panel, *look.title, {0, corner.y}, ribbonWidth) : nullptr;
+  const float ribbonWidth = RibbonOverhangs(look.size) ? look.size.x + 44 : 620;
+  Text* title = look.title ? &Ribbon(panel, *look.title, {0, look.size.y / 2}, ribbonWidth) : nullptr;
   Node& contents = sized.AddChild("contents", {}, look.size).SetActive(false);
   popup.contents = contents;
 
-  Button* close = nullptr;
-  if (look.onClose) {
-    // It steps down from the corner where the ribbon's tail is in the way.
-    const bool crowded = title && ribbonWidth / 2 > corner.x - 50;
-    const Vec2 at = corner - (crowded ? Vec2{8, 78} : Vec2{16, 16});
-    close = &RoundButton(contents, name + "-close", "close", at, look.onClose, Tone::kRose, 64).button;
-  }
-  return {root, popup, panel, contents, title, close};
+  DialogParts dialog{root, popup, panel, contents, title, nullptr};
+  if (look.onClose) dialog.close = &CloseButton(dialog, look.onClose);
+  return dialog;
+}
+
+Button& CloseButton(const DialogParts& dialog, Action onClose) {
+  const Vec2 size = dialog.contents.Size();
+  // It steps down from the corner where the ribbon's tail is in the way.
+  const Vec2 inward = dialog.title && RibbonOverhangs(size) ? Vec2{8, 78} : Vec2{16, 16};
+  const std::string name = dialog.root.Name() + "Close";
+  return RoundButton(dialog.contents, name, "close", size / 2 - inward, std::move(onClose), Tone::kRose, 64)
+      .button;
 }
 
 }  // namespace zorvas::kit

@@ -16,7 +16,7 @@ struct DialogLook {
   Vec2 size{560, 440};
   Vec2 at{0, -16};
   std::optional<Words> title;  // on a ribbon; "" for one that the screen fills
-  Action onClose;              // adds the close button, named NAME-close
+  Action onClose;              // adds the close button, named as the dialog plus "Close"
   Backdrop backdrop = Backdrop::kBlurred;
   bool framed = true;
   // What the popup will be opened to. It then appears at the sizes given here.
@@ -35,6 +35,8 @@ struct DialogParts {
 
 // A closed popup that fills `parent`.
 DialogParts Dialog(Node& parent, const std::string& name, const DialogLook& look);
+// The button that `onClose` adds, for a dialog whose action needs its component first.
+Button& CloseButton(const DialogParts& dialog, Action onClose);
 
 Node& Dimmer(Node& parent, Backdrop backdrop = Backdrop::kDimmed);
 // Returns the words on it.

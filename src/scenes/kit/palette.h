@@ -18,7 +18,7 @@ inline constexpr Color kWood = Color::Hex(0xc47a3d);
 inline constexpr Color kBrown = Color::Hex(0x96561f);
 inline constexpr Color kShade = Color::Hex(0x2b1020, 0.62f);
 
-// The colours that buttons and bars are drawn in.
+// The colours that buttons and bars are drawn in. docs/architecture.md says what each means.
 enum class Tone { kGreen, kTeal, kRose, kOrange, kBlue, kGrey };
 
 // As in the sprites' names.

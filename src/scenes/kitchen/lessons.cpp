@@ -12,10 +12,10 @@ namespace {
 // Between the orders above and the front counter below, and clear of the screen's other half.
 void BuildGuide(Node& root, HelpOverlay& overlay) {
   Node& guide = root.AddChild("guide").SetActive(false);
-  kit::Animated(guide, "people/guide", {-535, -250}, 0.8f);
-  Node& bubble = kit::Bubble(guide, {-268, -24}, {340, 116}, anchor::kLeft, -6);
+  kit::Animated(guide, "people/guide", {-512, -250}, 0.8f);
+  Node& bubble = kit::Bubble(guide, {-222, -24}, {330, 116}, anchor::kLeft, -6);
   overlay.GirlObject = guide;
-  overlay.Message = kit::Label(bubble, "", {0, 3}, {300, 90});
+  overlay.Message = kit::Label(bubble, "", {0, 3}, {292, 90});
 }
 
 void BuildCaption(Node& root, HelpOverlay& overlay) {

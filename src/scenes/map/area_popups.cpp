@@ -42,9 +42,7 @@ void BuildPurchasePopup(const MapScene& scene) {
   popup.UnlockValueText = price.value;
   kit::TextButton(dialog.contents, "PurchaseButton", kit::Key("Purchase"), {kColumnX, -148},
                   [&popup] { popup.OnPurchasePressed(); }, {.size = {300, 82}, .textSize = 31});
-  kit::RoundButton(
-      dialog.contents, "PurchaseClose", "close", {404, 219}, [&popup] { popup.OnClosePressed(); },
-      kit::Tone::kRose, 64);
+  kit::CloseButton(dialog, [&popup] { popup.OnClosePressed(); });
 }
 
 void BuildUnlockPopup(const MapScene& scene) {

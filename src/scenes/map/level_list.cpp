@@ -30,7 +30,7 @@ SubLevelData& AddLevelButton(Node& cell, int level, GameManager& manager) {
 SubLevels AddAreaList(Node& contents, int area, GameManager& manager) {
   Node& panel = contents.AddChild("levels").SetActive(false);
   AddPoster(panel, area, kPosterAt);
-  kit::List list(panel, "LevelGrid", kGridAt, kGridSize - Vec2{0, 6}, {.cell = kCell, .lanes = kColumns});
+  kit::List list(panel, "LevelGrid", kGridAt, kGridSize - Vec2{0, 12}, {.cell = kCell, .lanes = kColumns});
   SubLevels levels{panel, list.View()};
   for (int level = 0; level < LevelDesigner::Instance().LevelCount(area); ++level) {
     levels.subLevel.push_back(AddLevelButton(list.AddCell(), level, manager));
@@ -55,8 +55,9 @@ LevelManager::Shortcut AddShortcut(Node& contents, UpGradeScreenId tab, GameMana
   Node& button = kit::Picture(contents, look.face, at, {352, 98}).GetNode();
   kit::MakeButton(button, look.name, [&manager, tab] { manager.OpenFoodUpgradePanel(tab); });
   kit::Picture(button, look.picture, {-112, 8});
-  kit::Label(button, kit::Key("UPGRADE"), {50, 23}, {210, 26}, kit::kOutlined.Sized(18).Tinted(kit::kGold));
-  kit::Label(button, kit::Key(look.text), {50, -7}, {210, 40}, kit::kOutlined.Sized(29));
+  kit::Label(button, kit::Key("UPGRADE"), {50, 25}, {210, 26},
+             kit::kOutlined.Sized(18).Tinted(Color::Hex(0xfff0b8)));
+  kit::Label(button, kit::Key(look.text), {50, -9}, {210, 40}, kit::kOutlined.Sized(29));
   return {button, kit::Animated(button, "map/recommended-badge", {160, 34}).GetNode().SetActive(false)};
 }
 
@@ -68,7 +69,6 @@ void BuildLevelList(const MapScene& scene) {
                                   {.size = kFrameSize, .at = {0, -56}, .title = "", .onClose = [&manager] {
                                      manager.CloseLevelPanel();
                                    }});
-  dialog.close->GetNode().SetName("LevelListClose");
   kit::Inset(dialog.panel, kGridAt, kGridSize);
 
   auto& levels = dialog.root.Add<LevelManager>();

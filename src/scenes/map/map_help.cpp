@@ -28,8 +28,8 @@ void AddPointer(Node& layer, MapHelpOverlay& overlay) {
 
   overlay.GirlObject = pointer.AddChild("guide");
   kit::Animated(*overlay.GirlObject, "people/guide");
-  Node& bubble = kit::Bubble(*overlay.GirlObject, {310, 290}, {380, 150}, anchor::kLeft, -14);
-  overlay.Message = kit::Label(bubble, "", {0, 2}, {330, 120}, kit::kHeading.Sized(30));
+  Node& bubble = kit::Bubble(*overlay.GirlObject, {338, 290}, {380, 164}, anchor::kLeft, -14);
+  overlay.Message = kit::Label(bubble, "", {0, 2}, {330, 114}, kit::kHeading.Sized(30));
   overlay.HandAnimator = kit::Animated(pointer, "map/help-hand");
 }
 

@@ -21,7 +21,7 @@ void AddTarget(Node& contents, StartScreen& screen) {
   Node& inset = kit::Inset(contents, {0, -52}, {460, 116});
   kit::Picture(inset, "map/shortcuts/coins", {-164, 0});
   kit::Label(inset, kit::Key("Target"), {52, 30}, {320, 32}, kit::kCaption.Sized(23));
-  screen.targetText = kit::Label(inset, "", {52, -14}, {320, 60}, kit::kHeading);
+  screen.targetText = kit::Label(inset, "", {52, -14}, {320, 46}, kit::kHeading);
 }
 
 void AddStartButton(Node& contents, GameManager& manager) {
@@ -40,7 +40,6 @@ void BuildStartPopup(const MapScene& scene) {
                                   {.size = {560, 510}, .at = {0, -46}, .title = "", .onClose = [&manager] {
                                      manager.CloseTargetLevelPanel();
                                    }});
-  dialog.close->GetNode().SetName("StartClose");
   auto& screen = dialog.root.Add<StartScreen>();
   screen.levelText = dialog.title;
   screen.chef = dialog.panel.AddChild("chef", {-420, -250}).SetScale(1.7f);

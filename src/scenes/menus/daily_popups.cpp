@@ -43,7 +43,7 @@ Popup& BuildCongratulationPopup(Node& parent) {
   const kit::DialogParts dialog = kit::Dialog(
       parent, "congratulations", {.size = {580, 490}, .at = {0, -30}, .title = kit::Key("CONGRATULATIONS")});
   Congratulations& screen = dialog.root.Add<Congratulations>();
-  kit::Animated(dialog.contents, "people/guide", {-430, -255});
+  kit::Animated(dialog.contents, "people/guide", {-436, -255});
   screen.coinAnimator = kit::Animated(dialog.contents, "menus/coin-blast", {0, 62});
   const kit::AmountParts amount =
       kit::Amount(dialog.contents, "coin", {10, -78}, 190, kit::kHeading.Sized(42));

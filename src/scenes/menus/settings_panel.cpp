@@ -11,8 +11,8 @@ SettingManager::Switch AddSwitch(Node& panel, int index, const char* name, const
                                  kit::Action onClick) {
   const Vec2 at = kit::InRow(index, 3, 132, {0, 104});
   const kit::RoundButtonParts button =
-      kit::RoundButton(panel, name, icon, at, std::move(onClick), kit::Tone::kGreen, 82);
-  kit::Label(panel, kit::Key(key), at - Vec2{0, 59}, {128, 30}, kit::kCaption.Tinted(kit::kInk));
+      kit::RoundButton(panel, name, icon, at, std::move(onClick), kit::Tone::kTeal, 82);
+  kit::Label(panel, kit::Key(key), at - Vec2{0, 59}, {128, 30}, kit::kCaption);
   return {button.face, button.icon};
 }
 
@@ -39,7 +39,7 @@ void BuildSettingsPanel(Node& parent) {
                   {.tone = kit::Tone::kTeal, .size = {400, 72}, .icon = "globe"});
   kit::TextButton(panel, "PrivacyButton", kit::Key("Privacy_Policy"), {0, -114},
                   [&] { settings.PrivacyPolicyPressed(); },
-                  {.tone = kit::Tone::kBlue, .size = {400, 72}, .icon = "lock", .textSize = 24});
+                  {.tone = kit::Tone::kBlue, .size = {400, 72}, .icon = "lock"});
 }
 
 }  // namespace zorvas

@@ -27,25 +27,26 @@ Offer AddOffer(Node& card, const char* name, const kit::Words& title, const char
 }
 
 void AddVideoButton(Node& contents, EnergyScreen& screen) {
-  const kit::ButtonParts video =
+  constexpr Vec2 kLine{170, 32};
+  constexpr kit::Style kStyle = kit::kOutlined.Sized(24);
+  Node& video =
       kit::TextButton(contents, "SuppliesVideo", "", {0, -238}, [&] { screen.OnWatchVideoForEnergy(); },
-                      {.tone = kit::Tone::kOrange, .size = {330, 92}, .icon = "video", .textSize = 25});
-  video.label.GetNode().SetPosition({0, 19}).SetSize({170, 34});
-  screen.VideoButton = video.node;
-  screen.Watch = video.label;
-  screen.Video = kit::Label(video.node, "", {0, -10}, {170, 34}, video.label.style);
-  kit::Icon(video.node, "gem", {122, 4}, 48);
+                      {.tone = kit::Tone::kTeal, .size = {310, 88}, .icon = "video"})
+          .node;
+  screen.VideoButton = video;
+  screen.Watch = kit::Label(video, "", {0, 20}, kLine, kStyle);
+  screen.Video = kit::Label(video, "", {0, -12}, kLine, kStyle);
+  kit::Icon(video, "gem", {114, 4}, 48);
 }
 
 }  // namespace
 
 Popup& BuildSuppliesPopup(Node& parent) {
   const kit::DialogParts dialog =
-      kit::Dialog(parent, "supplies",
+      kit::Dialog(parent, "Supplies",
                   {.size = {760, 490}, .at = {0, -28}, .title = kit::Key("GET_MORE_SUPPLIES"), .onClose = [] {
                      GameManager::Instance()->CloseGetEnergyPanel();
                    }});
-  dialog.close->GetNode().SetName("SuppliesClose");
   EnergyScreen& screen = dialog.root.Add<EnergyScreen>();
 
   constexpr Vec2 kCardSize{300, 340};

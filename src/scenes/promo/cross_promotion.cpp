@@ -20,7 +20,6 @@ void BuildCrossPromotionPopup(const MapScene& scene) {
                                    .onClose = [] { BrasswickPopup::Instance()->OnClosePressed(); },
                                    .openScale = 0.9f});
   auto& popup = dialog.root.Add<BrasswickPopup>();
-  dialog.close->GetNode().SetName("PromotionClose");
   AddGamePoster(dialog.panel, kNewestGame, {0, 46}, 660);
   AddGameHeading(dialog.contents, kNewestGame, {-125, -212}, 424);
   kit::TextButton(dialog.contents, "PromotionInstall", kit::Key("Ad_Install"), {220, -212},
@@ -37,8 +36,9 @@ Node& BuildCrossPromotionPanel(Node& parent, Vec2 at, float width) {
     games.Ad_Object.push_back(
         AddGameHeading(panel, game, {-(kButtonWidth + kMargin) / 2, 2}, width - kButtonWidth - 3 * kMargin));
   }
-  kit::TextButton(panel, "OtherGameInstall", kit::Key("Ad_Install"), {(width - kButtonWidth) / 2 - kMargin, 2},
-                  [&games] { games.Onclick(); }, {.tone = kit::Tone::kTeal, .size = {kButtonWidth, 72}});
+  kit::TextButton(panel, "OtherGameInstall", kit::Key("Ad_Install"),
+                  {(width - kButtonWidth) / 2 - kMargin, 2}, [&games] { games.Onclick(); },
+                  {.size = {kButtonWidth, 72}});
   return panel;
 }
 

@@ -34,8 +34,10 @@ Node& AddGameHeading(Node& parent, int game, Vec2 at, float width) {
   constexpr float kIndent = kIconSize + 14;
   Node& heading = parent.AddChild("heading", at, {width, kIconSize});
   kit::Icon(heading, fmt::format("promo/games/icon-{}", game), {(kIconSize - width) / 2, 0}, kIconSize);
-  kit::Label(heading, kit::Verbatim(kGames[game].name), {kIndent / 2, 23}, {width - kIndent, 44}, kit::kHeading.Left());
-  kit::Label(heading, kit::Key(kGames[game].lineKey), {kIndent / 2, -22}, {width - kIndent, 50}, kit::kCaption.Left());
+  kit::Label(heading, kit::Verbatim(kGames[game].name), {kIndent / 2, 27}, {width - kIndent, 40},
+             kit::kHeading.Sized(30).Left());
+  kit::Label(heading, kit::Key(kGames[game].lineKey), {kIndent / 2, -20}, {width - kIndent, 48},
+             kit::kCaption.Left());
   return heading;
 }
 

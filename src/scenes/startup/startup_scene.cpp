@@ -30,7 +30,7 @@ constexpr StoryLine kStoryLines[StoryBoard::kLines] = {
 
 void BuildTitle(Node& stage, SplashLoader& loader) {
   constexpr Color kDeepRose = Color::Hex(0x6e1030);
-  constexpr kit::Style kName{{.size = 88, .color = kit::kCream, .outline = 6, .outlineColor = kDeepRose}};
+  constexpr kit::Style kName{{.size = 82, .color = kit::kCream, .outline = 6, .outlineColor = kDeepRose}};
 
   Animator& picture = kit::Animated(stage, "startup/splash");
   picture.OnEvent("PlaySound", [&loader] { loader.PlaySound(); });
@@ -41,8 +41,8 @@ void BuildTitle(Node& stage, SplashLoader& loader) {
     kit::Label(sign, kit::Verbatim(text), at - Vec2{0, 5}, {}, kName.Tinted(kDeepRose));
     kit::Label(sign, kit::Verbatim(text), at, {}, kName.Tinted(color));
   };
-  word("Dorvana", {-46, 36}, kit::kCream);
-  word("Zorvas", {66, -36}, kit::kGold);
+  word("Dorvana", {-44, 40}, kit::kCream);
+  word("Zorvas", {62, -33}, kit::kGold);
 }
 
 void BuildSpeech(Node& root, StoryBoard& story) {
@@ -76,8 +76,8 @@ StoryBoard& BuildStory(Node& canvas) {
   story.TouchToContinue = invite.GetNode().SetAnchor(anchor::kBottom).SetActive(false);
 
   root.AddChild("StoryPage").Stretch().Add<TapArea>([&story] { story.OnTochToContinue(); });
-  kit::TextButton(root, "SkipButton", kit::Key("Skip"), {-132, -50}, [&story] { story.SkipStory(); },
-                  {.tone = kit::Tone::kOrange, .size = {230, 64}, .icon = "arrow", .textSize = 24})
+  kit::TextButton(root, "SkipButton", kit::Key("Skip"), {-122, -48}, [&story] { story.SkipStory(); },
+                  {.tone = kit::Tone::kOrange, .size = {216, 64}, .icon = "arrow", .textSize = 24})
       .node.SetAnchor(anchor::kTopRight);
   return story;
 }

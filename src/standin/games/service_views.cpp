@@ -31,8 +31,7 @@ Node& OpenView(const std::string& key, Vec2 size) {
   holder.Get<Interruption>()->onBack = close;
   const auto dialog =
       kit::Dialog(holder, key, {.size = size, .title = kit::Key(key), .contentsWithBody = true});
-  kit::RoundButton(dialog.contents, key + "Close", "close", size / 2 - Vec2{16, 16}, close, kit::Tone::kRose,
-                   64);
+  kit::CloseButton(dialog, close);
   view.popup = dialog.popup;
   holder.SetActive(true);
   return dialog.contents;

@@ -4,6 +4,8 @@
 #include "drive/bot/campaign.h"
 #include "drive/bot/monkey.h"
 #include "drive/command.h"
+#include "kitchen/screens/ui_manager.h"
+#include "model/constant.h"
 
 namespace zorvas::drive {
 namespace {
@@ -33,6 +35,15 @@ void Play(Driver& driver, Arguments& arguments, Answer& answer) {
   const std::optional<LevelOutcome> outcome = PlayLevel(driver, ReadSkill(arguments));
   if (!outcome) throw std::runtime_error("no level is being played");
   answer.update(Describe(*outcome));
+}
+
+// serve SKILL: plays only until the offer of a little more, or the end banner, shows.
+void Serve(Driver& driver, Arguments& arguments, Answer&) {
+  if (!UIManager::Instance()) throw std::runtime_error("no level is being played");
+  PlayLevel(driver, ReadSkill(arguments), [] {
+    return Constant::CurrentState() == Constant::SO_CLOSE_SCREEN ||
+           UIManager::Instance()->AllPanel[UIManager::kLevelEnd]->IsShown();
+  });
 }
 
 // campaign SKILL [LEVELS]
@@ -67,6 +78,7 @@ void Monkey(Driver& driver, Arguments& arguments, Answer& answer) {
 
 void AddBotCommands(Commands& commands) {
   commands["play"] = Play;
+  commands["serve"] = Serve;
   commands["campaign"] = Campaign;
   commands["win"] = Win;
   commands["cook"] = Cook;

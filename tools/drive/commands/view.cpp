@@ -37,7 +37,7 @@ void ListTexts(Driver& driver, Arguments&, Answer& answer) {
     const Rect bounds = entry.toScreen.Bounds(text.InkBounds());
     // A list may show part of a row; what shows must be on the screen.
     const Rect shown = bounds.Intersection(entry.clip.value_or(bounds));
-    if (entry.tint.a <= 0 || shown.Empty()) return;
+    if (entry.tint.a <= 0 || shown.Intersection(screen).Empty()) return;
     const bool fits = text.Fits() && shown.Intersection(screen) == shown;
     answer["texts"].push_back({{"text", text.GetText()}, {"rect", Describe(bounds)}, {"fits", fits}});
   });

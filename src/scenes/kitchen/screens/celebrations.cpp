@@ -28,15 +28,17 @@ Popup& BuildLevelEndBanner(Node& parent) {
 
 Popup& BuildRateUs(Node& parent) {
   const auto panel = LevelPanel(
-      parent, "RateUs", {.size = {560, 500}, .title = kit::Key("RATE_US"), .onClose = RateUs::OnClosePressed},
+      parent, "RateUs",
+      {.size = {580, 564}, .at = {20, -32}, .title = kit::Key("RATE_US"), .onClose = RateUs::OnClosePressed},
       kit::Backdrop::kBlurred);
   Node& contents = panel.contents;
-  kit::Animated(contents, "ui/sunburst", {0, 110}, 0.42f);
-  kit::Animated(contents, "people/portrait", {0, 124}, 1.1f).SetInteger("ChefId", Chef::LoadChefId());
-  kit::Animated(contents, "screens/five-stars", {0, 12});
-  kit::Label(contents, kit::Key("Do_you"), {0, -54}, {460, 40}, kit::kBody.Sized(28));
-  kit::Label(contents, kit::Key("like_this_game"), {0, -92}, {460, 40}, kit::kBody.Sized(28));
-  kit::TextButton(contents, "RateButton", kit::Key("Rate_Us"), {0, -170}, RateUs::OnRateUsPressed,
+  Node& window = kit::Inset(contents, {0, 122}, {440, 196}).AddChild("window").Stretch().SetClipping(true);
+  kit::Animated(window, "ui/sunburst", {}, 0.9f);
+  ChefFigure(window, {0, -184}, 1.04f, Chef::IDOL);
+  kit::Animated(contents, "screens/five-stars", {0, 10});
+  kit::Label(contents, kit::Key("Do_you"), {0, -72}, {460, 40}, kit::kBody.Sized(28));
+  kit::Label(contents, kit::Key("like_this_game"), {0, -110}, {460, 40}, kit::kBody.Sized(28));
+  kit::TextButton(contents, "RateButton", kit::Key("Rate_Us"), {0, -198}, RateUs::OnRateUsPressed,
                   {.size = {320, 84}, .icon = "thumbs-up", .textSize = 30});
   return panel.popup;
 }

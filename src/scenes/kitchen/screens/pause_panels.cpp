@@ -15,7 +15,7 @@ void BuildPauseMenu(const KitchenScene& kitchen, Node& parent) {
   using Menu = PlayAnimationManager;
   const auto panel = LevelPanel(parent, "Pause", {.size = {560, 400}, .title = kit::Key("Pause_Title")},
                                 kit::Backdrop::kBlurred);
-  ServingChef(kitchen, panel.panel, {-450, -226}, 1.45f, Chef::IDOL);
+  ServingChef(kitchen, panel.panel, {-455, -226}, 1.5f, Chef::IDOL);
   kit::TextButton(panel.contents, "ResumeButton", kit::Key("Pause_Resume"), {0, 74},
                   Press(&Menu::PlayButtonPressed), {.size = {340, 92}, .icon = "play", .textSize = 34});
 
@@ -36,15 +36,17 @@ void BuildPauseMenu(const KitchenScene& kitchen, Node& parent) {
 }
 
 Popup& BuildLeaveLevel(Node& parent) {
-  const auto panel = LevelPanel(parent, "LeaveLevel", {.size = {700, 420}, .title = kit::Key("Notice")});
-  kit::Picture(panel.contents, "screens/decor/signpost", {-200, 28}).GetNode().SetScale(0.9f);
-  kit::Label(panel.contents, kit::Key("Are_you_sure_you_want_to_quit_this_level_and_go_back_to_map"),
-             {108, 44}, {390, 180}, kit::kBody.Sized(29));
-  kit::TextButton(panel.contents, "LeaveNo", kit::Key("Cancel"), {-135, -130},
-                  Press(&PlayAnimationManager::LeaveLevelNoPressed), {.size = kMainButtonSize});
-  kit::TextButton(panel.contents, "LeaveYes", kit::Key("Ok"), {135, -130},
+  const auto panel = LevelPanel(parent, "LeaveLevel", {.size = {700, 440}, .title = kit::Key("Notice")});
+  Node& inset = kit::Inset(panel.contents, {0, 42}, {610, 216});
+  kit::Picture(inset, "screens/decor/signpost", {-200, 0}).GetNode().SetScale(0.82f);
+  kit::Label(inset, kit::Key("Are_you_sure_you_want_to_quit_this_level_and_go_back_to_map"), {96, 0},
+             {380, 180}, kit::kBody.Sized(29));
+  kit::TextButton(panel.contents, "LeaveNo", kit::Key("Cancel"), {-135, -134},
+                  Press(&PlayAnimationManager::LeaveLevelNoPressed),
+                  {.size = kMainButtonSize, .textSize = 30});
+  kit::TextButton(panel.contents, "LeaveYes", kit::Key("Ok"), {135, -134},
                   Press(&PlayAnimationManager::LeaveLevelYesPressed),
-                  {.tone = kit::Tone::kRose, .size = kMainButtonSize});
+                  {.tone = kit::Tone::kRose, .size = kMainButtonSize, .textSize = 30});
   return panel.popup;
 }
 

@@ -11,9 +11,7 @@ kit::DialogParts LevelPanel(Node& parent, const std::string& name, kit::DialogLo
                             kit::Backdrop backdrop) {
   look.backdrop = backdrop;
   look.contentsWithBody = true;
-  const kit::DialogParts panel = kit::Dialog(parent, name, look);
-  if (panel.close) panel.close->GetNode().SetName(name + "Close");
-  return panel;
+  return kit::Dialog(parent, name, look);
 }
 
 Animator& ChefFigure(Node& parent, Vec2 at, float scale, Chef::Pose pose) {
@@ -65,8 +63,8 @@ TwoLineButton VideoButton(Node& parent, std::string name, const kit::Words& uppe
   Node& node = kit::TextButton(parent, std::move(name), {}, at, std::move(onClick),
                                {.tone = kit::Tone::kTeal, .size = kMainButtonSize, .icon = "video"})
                    .node;
-  return {node, kit::Label(node, upper, {26, 18}, kLine, kStyle),
-          kit::Label(node, lower, {26, -10}, kLine, kStyle)};
+  return {node, kit::Label(node, upper, {26, 19}, kLine, kStyle),
+          kit::Label(node, lower, {26, -11}, kLine, kStyle)};
 }
 
 }  // namespace zorvas

@@ -1,5 +1,6 @@
 #include "kitchen/effects/star_animation.h"
 #include "kitchen/screens/result_screen.h"
+#include "model/text/localization_manager.h"
 #include "scenes/kitchen/screens/panels.h"
 #include "scenes/kitchen/screens/pieces.h"
 
@@ -75,9 +76,9 @@ Popup& BuildResultScreen(const KitchenScene& kitchen, Node& parent) {
   BuildRewards(panel.contents, result);
   result.HighScore = BuildBestBadge(panel.contents);
 
-  result.VideoButton = VideoButton(panel.contents, "ResultVideo", kit::Verbatim("Watch & Get"),
-                                   kit::Verbatim(std::to_string(ResultScreen::kVideoCoins) + " Coins"),
-                                   {-130, kButtonRow}, [&result] { result.OnDoubleCoinPressed(); })
+  result.VideoButton = VideoButton(panel.contents, "ResultVideo", kit::Key("Result_Video"),
+                                   Tr("Result_Video_Coins", ResultScreen::kVideoCoins), {-130, kButtonRow},
+                                   [&result] { result.OnDoubleCoinPressed(); })
                            .node;
   const kit::ButtonParts next =
       kit::TextButton(panel.contents, "ResultNext", "", {130, kButtonRow},

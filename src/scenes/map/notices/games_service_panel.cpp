@@ -5,7 +5,8 @@
 namespace zorvas {
 namespace {
 
-void AddChoice(Node& parent, const std::string& key, const char* icon, float x, kit::Tone tone, kit::Action press) {
+void AddChoice(Node& parent, const std::string& key, const char* icon, float x, kit::Tone tone,
+               kit::Action press) {
   Node& card = kit::Card(parent, {x, -14}, {320, 320});
   kit::MakeButton(card, key + "Button", std::move(press));
   kit::Animated(card, "ui/sunburst", {0, 42}, 0.55f);
@@ -20,10 +21,11 @@ void BuildGamesServicePanel(const MapScene& scene) {
   const auto dialog = kit::Dialog(scene.Layer(MapLayer::kTopBarPanels), "GamesService",
                                   {.size = {780, 450}, .title = kit::Key("Google_Play_Services")});
   auto& screen = dialog.root.Add<GooglePlayServiceScreen>();
-  AddChoice(dialog.contents, "Achievements", "trophy", -172, kit::Tone::kGreen, [&screen] { screen.ShowAchievements(); });
-  AddChoice(dialog.contents, "LeaderBoard", "leaderboard", 172, kit::Tone::kTeal, [&screen] { screen.ShowLeaderBoard(); });
-  kit::RoundButton(dialog.contents, "GamesServiceClose", "close", {374, 209}, [&manager = scene.manager] { manager.CloseGpsPanel(); },
-                   kit::Tone::kRose, 64);
+  AddChoice(dialog.contents, "Achievements", "trophy", -172, kit::Tone::kGreen,
+            [&screen] { screen.ShowAchievements(); });
+  AddChoice(dialog.contents, "LeaderBoard", "leaderboard", 172, kit::Tone::kTeal,
+            [&screen] { screen.ShowLeaderBoard(); });
+  kit::CloseButton(dialog, [&manager = scene.manager] { manager.CloseGpsPanel(); });
   scene.manager.Register(MapPanel::kGamesService, dialog.popup);
 }
 

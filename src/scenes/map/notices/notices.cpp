@@ -27,16 +27,18 @@ Node& AddOtherGames(Node& parent, Vec2 at) {
 
 void BuildAlert(const MapScene& scene) {
   const auto dialog =
-      kit::Dialog(scene.Layer(MapLayer::kNotices), "Notice", {.size = {640, 480}, .title = ""});
+      kit::Dialog(scene.Layer(MapLayer::kNotices), "Notice", {.size = {620, 500}, .title = ""});
   auto& alert = dialog.root.Add<AlertMenu>();
   alert.Tittle = dialog.title;
-  alert.Message = kit::Label(dialog.contents, {}, {0, 122}, {540, 104}, kit::kBody.Sized(28));
-  alert.AdObject = AddOtherGames(dialog.contents, {0, -18});
-  alert.picture = dialog.contents.AddChild("picture", {0, -18});
+  kit::Animated(dialog.panel, "people/guide", {-450, -255});
+  Node& card = kit::Card(dialog.contents, {0, 130}, {506, 120});
+  alert.Message = kit::Label(card, {}, {0, 2}, {460, 92}, kit::kHeading.Sized(30));
+  alert.AdObject = AddOtherGames(dialog.contents, {0, -22});
+  alert.picture = dialog.contents.AddChild("picture", {0, -24});
   kit::Animated(*alert.picture, "ui/sunburst", {}, 0.5f);
   kit::Animated(*alert.picture, "shop/megaphone", {-10, 0}, 1.2f);
   alert.Ok = kit::TextButton(
-                 dialog.contents, "NoticeOk", {}, {0, -158}, [&alert] { alert.OkPressed(); }, kMainButton)
+                 dialog.contents, "NoticeOk", {}, {0, -168}, [&alert] { alert.OkPressed(); }, kMainButton)
                  .label;
   scene.manager.Register(MapPanel::kAlert, dialog.popup, {.shown = [&alert](const PanelRequest& request) {
                            alert.setMessage(request.message, request.font, request.showAd);
@@ -102,7 +104,9 @@ void BuildForceUpdate(const MapScene& scene) {
   const auto dialog = kit::Dialog(scene.Layer(MapLayer::kNotices), "ForceUpdate",
                                   {.size = {640, 520}, .title = kit::Verbatim("Notice")});
   auto& menu = dialog.root.Add<ForceUpdateMenu>();
-  kit::Animated(dialog.contents, "shop/update", {0, 100});
+  Node& sky = kit::Picture(dialog.contents, "ui/shapes/round", {0, 94}, {540, 224}).GetNode();
+  sky.Get<Image>()->color = Color::Hex(0xbfe3fb);
+  kit::Animated(sky, "shop/update");
   kit::Label(dialog.contents, kit::Verbatim(StringConstant::Update_Message), {0, -72}, {520, 90});
   kit::TextButton(
       dialog.contents, "UpdateButton", kit::Verbatim(StringConstant::Update), {0, -176},

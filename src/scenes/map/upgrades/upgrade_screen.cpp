@@ -22,7 +22,7 @@ struct TabLook {
 constexpr TabLook kTabs[kUpgradeTabCount] = {
     {"Machine", "Upgrades_Tab_Machines", "upgrades/marks/machine", kit::Tone::kTeal},
     {"Food", "Upgrades_Tab_Food", "upgrades/marks/food", kit::Tone::kOrange},
-    {"Chef", "Chef", "chef-hat", kit::Tone::kRose},
+    {"Chef", "Chef", "chef-hat", kit::Tone::kBlue},
 };
 
 void BuildProgressLabel(Node& panel, UpGradeScreenId tab) {
@@ -64,7 +64,7 @@ void BuildTab(Node& contents, FoodUpgradeManager& screen, UpGradeScreenId tab) {
 }  // namespace
 
 void BuildUpgradeScreen(const MapScene& scene) {
-  const auto dialog = kit::Dialog(scene.Layer(MapLayer::kUpgrades), "UpgradeScreen",
+  const auto dialog = kit::Dialog(scene.Layer(MapLayer::kUpgrades), "Upgrade",
                                   {.size = kFrameSize, .at = {0, -64}, .openScale = 1.2f});
   auto& screen = dialog.root.Add<FoodUpgradeManager>();
 
@@ -72,9 +72,7 @@ void BuildUpgradeScreen(const MapScene& scene) {
   for (const UpGradeScreenId tab : AllOf<UpGradeScreenId>()) BuildTab(dialog.contents, screen, tab);
 
   BuildUpgradeDetail(dialog.contents.AddChild("detail", {kDetailX, 0}), screen);
-  kit::RoundButton(
-      dialog.contents, "UpgradeClose", "close", kFrameSize / 2 - Vec2{12, 8},
-      [&manager = scene.manager] { manager.CloseFoodUpgradePanel(); }, kit::Tone::kRose, 68);
+  kit::CloseButton(dialog, [&manager = scene.manager] { manager.CloseFoodUpgradePanel(); });
 
   const auto shown = [&screen](const PanelRequest& request) {
     screen.Reset();

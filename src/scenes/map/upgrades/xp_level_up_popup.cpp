@@ -27,7 +27,7 @@ void BuildXpLevelUpScreen(const MapScene& scene) {
                                    .openScale = XpLevelUpScreen::kOpenScale});
   screen.PopupPanel = dialog.popup;
 
-  kit::Animated(dialog.panel, "people/guide", {-440, -290}, 1.08f);
+  kit::Animated(dialog.panel, "people/guide", {-455, -290});
   Node& light = dialog.panel.AddChild("light", {0, 50}, {560, 390}).SetClipping(true);
   kit::Animated(light, "ui/sunburst", kMedalAt - light.Position(), 1.4f);
 
