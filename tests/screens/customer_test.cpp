@@ -68,6 +68,22 @@ TEST_F(CustomerTest, ATapCollectsTheBillWhichCountsOnceItsCoinHasLanded) {
   EXPECT_EQ(Constant::ServedCustomerCount, 1);
 }
 
+TEST_F(CustomerTest, GuestsOfOneTypeDoNotLookAlike) {
+  // The first stays throughout. By running number alone, the fourth would have his look.
+  AddCustomer({NOODLES}, 0);
+  for (int guest = 1; guest <= 3; ++guest) AddCustomer({TEA}, 1);
+  Play();
+  for (int guest = 1; guest <= 3; ++guest) {
+    WaitUntil([&] {
+      return Director().SpawnCount() > guest && Director().Customers().back()->IsWaitingForOrder();
+    });
+    Customer& newcomer = *Director().Customers().back();
+    EXPECT_NE(newcomer.customerAnimator->GetInteger("Look"), 0) << guest;
+    Serve(newcomer, {TEA});
+    newcomer.collider->onTap();
+  }
+}
+
 TEST_F(CustomerTest, PaysUnaskedAfterFiveSecondsOfPlay) {
   Customer& customer = Welcome({TEA});
   Serve(customer, {TEA});

@@ -20,6 +20,7 @@ namespace {
 
 constexpr float kStepDown = 0.36f * kWorldUnit;
 constexpr float kSeniorStepDown = 0.3f * kWorldUnit;
+constexpr int kLooksPerType = 3;
 
 // That of the dish one waits for longest.
 float PatienceFor(const std::vector<RECEIPE_ID>& order) {
@@ -36,6 +37,15 @@ std::pair<VerticalProgressBar::Type, Customer::Mood> TemperAt(float percent) {
   if (percent >= 60) return {VerticalProgressBar::GREEN, Customer::HAPPY};
   if (percent >= 40) return {VerticalProgressBar::YELLOW, Customer::NORMAL};
   return {VerticalProgressBar::RED, percent >= 10 ? Customer::SAD : Customer::ANGRY};
+}
+
+// Goes round by running number and passes over the looks in use. No chance is drawn, so play is not affected.
+int FreeLook(int runningNumber, const std::vector<int>& worn) {
+  for (int step = 0; step < kLooksPerType; ++step) {
+    const int look = (runningNumber + step) % kLooksPerType;
+    if (std::ranges::count(worn, look) == 0) return look;
+  }
+  return runningNumber % kLooksPerType;
 }
 
 }  // namespace
@@ -65,6 +75,12 @@ void Customer::Init(CUSTOMER_IDS id, int positionId, float fixRewardTime,
   collider->GetNode().SetName("Customer" + std::to_string(positionId));
   collider->SetEnabled(false);
   SetState(WALK, HAPPY);
+
+  std::vector<int> worn;
+  for (const Handle<Customer>& other : director.Customers()) {
+    if (other->id_ == id) worn.push_back(other->customerAnimator->GetInteger("Look"));
+  }
+  customerAnimator->SetInteger("Look", FreeLook(director.SpawnCount(), worn));
   director.OnCustomerEnter(*this);
 }
 

@@ -48,6 +48,30 @@ std::string RigOf(const UpgradeItem& item, int area) {
   return found->second;
 }
 
+Animator& AddRig(Node& parent, const UpgradeItem& item, int area, std::optional<int> slot) {
+  auto& rig = parent.AddChild().Add<Animator>(RigOf(item, area));
+  rig.SetInteger("IngredientId", item.Food());
+  rig.SetInteger("ServiceId", item.Service());
+  rig.SetInteger("Level", item.Level());
+  rig.SetInteger("Super",
+                 item.IsSuperBurner() || GameData::Instance().IsMachinePurChased(kSuperBurners[area]));
+  if (item.Machine() != NONE && !item.IsPremium()) {
+    const int slots = SlotCount(item, item.Level());
+    rig.SetInteger("Quantity", slots);
+    rig.SetInteger("Locked", slot && *slot >= slots);
+    ShowFoodLevels(rig);
+  }
+  return rig;
+}
+
+// In widths and heights of one burner. More than two stand in two rows, the back one first.
+Vec2 PlaceInGroup(int index, int count) {
+  constexpr Vec2 kPitch{0.8f, 0.62f};
+  const int behind = count > 2 ? count / 2 : 0;
+  if (index < behind) return {(index - (behind - 1) / 2.f) * kPitch.x, kPitch.y};
+  return {(index - behind - (count - behind - 1) / 2.f) * kPitch.x, 0};
+}
+
 }  // namespace
 
 void UpgradePicture::Show(UpgradeItem item, std::optional<int> slot) {
@@ -74,21 +98,19 @@ void UpgradePicture::Refresh() {
 
 void UpgradePicture::Build(int area) {
   const UpgradeItem& item = *item_;
+  const int count = everyBurner && item.IsBurner() && !item.IsPremium() ? SlotCount(item, item.Level()) : 1;
   rig_ = GetNode().AddChild("rig");
-  auto& rig = rig_->Add<Animator>(RigOf(item, area));
-  rig.SetInteger("IngredientId", item.Food());
-  rig.SetInteger("ServiceId", item.Service());
-  rig.SetInteger("Level", item.Level());
-  rig.SetInteger("Super",
-                 item.IsSuperBurner() || GameData::Instance().IsMachinePurChased(kSuperBurners[area]));
-  if (item.Machine() != NONE && !item.IsPremium()) {
-    const int slots = SlotCount(item, item.Level());
-    rig.SetInteger("Quantity", slots);
-    rig.SetInteger("Locked", slot_ && *slot_ >= slots);
-    ShowFoodLevels(rig);
+  Rect bounds;
+  for (int index = 0; index < count; ++index) {
+    Animator& rig = AddRig(*rig_, item, area, slot_);
+    const Rect own = rig.RestBounds();
+    const Vec2 place = PlaceInGroup(index, count);
+    const Vec2 at{place.x * own.Size().x, place.y * own.Size().y};
+    rig.GetNode().SetPosition(at);
+    const Rect placed{own.min + at, own.max + at};
+    bounds = index == 0 ? placed : bounds.Union(placed);
   }
 
-  const Rect bounds = rig.RestBounds();
   const Vec2 room = GetNode().Size();
   const float scale = std::min({room.x / bounds.Size().x, room.y / bounds.Size().y, kLargestScale});
   const float drop = standing ? (room.y - bounds.Size().y * scale) / 2 : 0;

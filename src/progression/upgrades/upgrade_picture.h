@@ -17,6 +17,8 @@ class UpgradePicture : public Component {
 
   // Stands on the node's bottom edge and not in its middle.
   bool standing = false;
+  // Shows as many burners as the player has, not one.
+  bool everyBurner = false;
 
  protected:
   void OnEnable() override { Refresh(); }

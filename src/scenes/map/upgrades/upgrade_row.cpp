@@ -39,6 +39,7 @@ UpgradeListItemInfo& BuildUpgradeRow(Node& cell, std::string name, const Upgrade
   kit::Picture(card, "ui/shapes/round", kPictureAt, {122, 78}).color =
       item.IsPremium() ? kPremiumTile : kOrdinaryTile;
   row.picture = card.AddChild("picture", kPictureAt, {112, 78}).Add<UpgradePicture>();
+  row.picture->everyBurner = true;
   row.picture->Show(item);
   row.Tittle = kit::Label(card, "", {kTextLeft + 128, 21}, {256, 42}, kit::kBody.Left());
 
