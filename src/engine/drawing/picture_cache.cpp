@@ -13,6 +13,8 @@ namespace {
 
 // Holds a fully upgraded kitchen.
 constexpr int kSheetSide = 2048;
+// A long level overflows it by a little, as guest after guest comes in, so further sheets are narrow.
+constexpr int kOverflowWidth = 512;
 constexpr int kMostSharedTexels = 150 * 1000;
 // One sheet for backdrops is used scene after scene: without a graphics card, a new texture for each would
 // leave the heap full of holes. The title screen, whose pictures are smaller, starts sooner without it.
@@ -131,7 +133,8 @@ PictureCache::Entry PictureCache::Load(const Picture& picture) {
 }
 
 PictureCache::Place PictureCache::ReserveForBackdrop(int width, int height) {
-  if (!scenery_ && width * height >= kSceneryFromTexels) scenery_ = std::make_unique<Sheet>(renderer_, kSceneryWidth);
+  if (!scenery_ && width * height >= kSceneryFromTexels)
+    scenery_ = std::make_unique<Sheet>(renderer_, kSceneryWidth);
   if (const auto place = scenery_ ? scenery_->Reserve(width, height) : std::nullopt) return *place;
   return {backdrops_.emplace_back(renderer_.CreateTexture(width, height)).get()};
 }
@@ -139,7 +142,10 @@ PictureCache::Place PictureCache::ReserveForBackdrop(int width, int height) {
 PictureCache::Place PictureCache::ReserveOnSheet(int width, int height) {
   texelsHeld_ += width * height;
   for (std::size_t index = 0;; ++index) {
-    if (index == sheets_.size()) sheets_.push_back(std::make_unique<Sheet>(renderer_, kSheetSide));
+    if (index == sheets_.size()) {
+      const int sheetWidth = index == 0 ? kSheetSide : std::max(width, kOverflowWidth);
+      sheets_.push_back(std::make_unique<Sheet>(renderer_, sheetWidth));
+    }
     if (const auto place = sheets_[index]->Reserve(width, height)) return *place;
   }
 }
