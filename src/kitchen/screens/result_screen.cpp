@@ -9,10 +9,10 @@
 #include "model/progress/game_data.h"
 #include "model/sound/sound_manager.h"
 #include "model/text/string_constant.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 #include "services/analytics/analytics_data.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/games/google_play_games_services.h"
-#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 namespace {
@@ -23,7 +23,11 @@ constexpr float kStarSeconds = 0.4f;
 constexpr float kComboEffectSeconds = 1.7f;
 constexpr float kBreathSeconds = 0.2f;
 
-void ShowGain(Text& text, int amount) { text.SetText("+" + std::to_string(amount)); }
+void ShowGain(Text& text, int amount) {
+  constexpr float kNothingGained = 0.35f;
+  text.SetText("+" + std::to_string(amount));
+  text.GetNode().SetAlpha(amount > 0 ? 1 : kNothingGained);
+}
 
 void LogSource(const char* currency, int amount) {
   CustomAnalytics::Instance().logSourceEvent(currency, amount, kScreen);

@@ -43,7 +43,8 @@ void AddAchievement(Node& parent, Vec2 at, const LocalGamesService::Achievement&
   Node& card = kit::Card(parent, at, {450, 136}, unlocked ? kit::CardLook::kGold : kit::CardLook::kPlain);
   Image& trophy = kit::Icon(card, "trophy", {-158, 2}, 96);
   if (!unlocked) trophy.color = kUnearned;
-  kit::Icon(card, unlocked ? "tick" : "lock", {-124, -30}, 40);
+  // One achievement is awarded per result, so others that were reached wait their turn.
+  kit::Icon(card, unlocked ? "tick" : served >= needed ? "clock" : "lock", {-124, -30}, 40);
   kit::Label(card, Tr("Games_Serve", needed), {56, 28}, {290, 40}, kit::kBody.Sized(25).Left());
   ProgressBar& bar = kit::Bar(card, {56, -22}, {290, 34}, unlocked ? kit::Tone::kGreen : kit::Tone::kOrange);
   bar.SetValue(static_cast<float>(served) / needed);
