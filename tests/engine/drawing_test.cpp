@@ -13,7 +13,7 @@ Sprite GreySquare(int side, int grey) {
   return MakeSprite(std::move(bitmap));
 }
 
-// Twenty-five of these squares fill a sheet.
+// Twenty-five of these squares fill the first sheet, and five each further one.
 TEST_F(EngineTest, SpritesStayThemselvesWhileTheSheetsOverflowAndAreEmptied) {
   constexpr int kWidth = 320, kCell = 10, kSide = 380;
   platform::Window window({.width = kWidth, .height = 180, .offscreen = true});
@@ -23,7 +23,7 @@ TEST_F(EngineTest, SpritesStayThemselvesWhileTheSheetsOverflowAndAreEmptied) {
 
   const struct {
     int squares, firstGrey, drawCalls;
-  } frames[] = {{4, 10, 1}, {28, 60, 2}, {1, 200, 1}, {3, 30, 1}};
+  } frames[] = {{4, 10, 1}, {28, 60, 3}, {1, 200, 1}, {3, 30, 1}};
   for (const auto& [squares, firstGrey, drawCalls] : frames) {
     world.Canvas().DestroyChildren();
     for (int i = 0; i < squares; ++i) {
