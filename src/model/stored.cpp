@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -30,10 +32,15 @@ void StoreText(std::string_view key, std::string_view text) {
 
 }  // namespace
 
+// Written as "True" or "False", but read as a boolean parse reads them: in any case, with white space around.
 bool ReadStored(std::string_view key, bool& value) {
   const std::string text = Settings().GetString(key);
-  if (text != "True" && text != "False") return false;
-  value = text == "True";
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  std::string word =
+      first == text.npos ? "" : text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first);
+  std::ranges::transform(word, word.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (word != "true" && word != "false") return false;
+  value = word == "true";
   return true;
 }
 

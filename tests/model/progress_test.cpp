@@ -241,6 +241,19 @@ TEST_F(ProgressTest, MalformedSettingsReadAsAbsent) {
   EXPECT_EQ(TimerRewardsEngine::Instance().getRemainingTime(Countdown::ENERGY), 10'800'000);
 }
 
+TEST_F(ProgressTest, StoredFlagsReadInAnyCase) {
+  for (const auto& [text, purchased] : {std::pair{"True", true},
+                                        {"true", true},
+                                        {" TRUE\n", true},
+                                        {"FALSE", false},
+                                        {"yes", false},
+                                        {"", false}}) {
+    Settings().SetString("IsPurchasedArea1", text);
+    Restart();
+    EXPECT_EQ(Progress().IsAreaPurchased(1), purchased) << '"' << text << '"';
+  }
+}
+
 TEST_F(ProgressTest, TheVideoAllowanceIsStoredOnlyWhenSet) {
   TarvoConstant::SaveData();
   TarvoConstant::UseVideo();
