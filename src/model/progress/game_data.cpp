@@ -5,12 +5,14 @@
 #include "model/constant.h"
 #include "model/design/level_designer.h"
 #include "model/design/xp_level_up_manager.h"
+#include "model/save/save_format.h"
 #include "model/signals.h"
 #include "model/stored.h"
 #include "model/tables/table.h"
 #include "model/tarvo_constant.h"
 #include "model/time/timer_rewards_engine.h"
 #include "platform/host.h"
+#include "platform/log.h"
 
 namespace zorvas {
 namespace {
@@ -111,6 +113,7 @@ void GameData::CheckOldPlayer() {
 bool GameData::loadData() {
   if (!file_.Load(gameData_)) return false;
   LimitUpgradeLevels();
+  Log("Loded Data {}", ToSaveText(gameData_));  // as held, after the levels are brought into range
   return true;
 }
 

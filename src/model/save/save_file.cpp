@@ -12,10 +12,7 @@ bool SaveFile::Load(GAME_DATA& data) {
   if (!mayWrite_) Log("The save file {} cannot be read", path_);
   if (!file) return false;
 
-  if (ReadSaveText(file.bytes, data)) {
-    Log("Loded Data {}", ToSaveText(data));
-    return true;
-  }
+  if (ReadSaveText(file.bytes, data)) return true;
   const std::string aside = platform::SetAside(path_);
   mayWrite_ = !aside.empty();
   Log("The save file is damaged; it is kept as {}", mayWrite_ ? aside : path_);
