@@ -144,6 +144,9 @@ void Chef::SetLooseAnim() { StrikePose(ANGRY); }
 
 void Chef::StrikePose(Pose pose) {
   ResetHandValues();
+  // An emptied hand keeps its picture; the pose must not show a dish.
+  leftHandRecipeHandler->Reset();
+  rightHandRecipeHandler->Reset();
   chefFrontAnimator->SetInteger("ChefState", pose);
 }
 
