@@ -89,6 +89,31 @@ TEST_F(XpPopup, ReloadingTheMapNeitherLosesALevelNorBlocksTheQueue) {
   EXPECT_EQ(XpLevelUpManager::currentXpLevel, 3);
 }
 
+TEST_F(XpPopup, AnExtraShownAgainAfterAReloadIsTheSameAndCreditedOnce) {
+  GAME_DATA& record = Progress().Records();
+  for (int round = 0; round < 20; ++round) {
+    record.GAME_EXTRA_CUSTOMERS = record.GAME_EXTRA_TIME = 0;
+    Reach({5});
+    if (Screen().supplies.card->Active()) {
+      Manager().OnBackPressed();
+      Wait(kFlight);
+      continue;
+    }
+    const bool customer = Screen().customer.card->Active();
+    for (int reload = 0; reload < 2; ++reload) {
+      Reload();
+      Wait(1);
+      ASSERT_TRUE(IsUp());
+      EXPECT_EQ(Screen().customer.card->Active(), customer);
+      EXPECT_EQ(Screen().time.card->Active(), !customer);
+      EXPECT_EQ(Progress().EXTRA_CUTOMERS(), customer ? 1 : 0);
+      EXPECT_EQ(Progress().EXTRA_TIME(), customer ? 0 : 10);
+    }
+    return;
+  }
+  FAIL() << "level 5 never drew a customer or time";
+}
+
 TEST_F(XpPopup, ItWaitsForTheUpgradeTutorialWhichBuysTheStove) {
   Progress().setGameUpgradeHelpCompleted(false);
   Arrive(1);

@@ -35,7 +35,7 @@ void XpLevelUpManager::SetWaitTime() {
 void XpLevelUpManager::Restore() {
   XplevelList.clear();
   isCreated = coinEffectOver = gemEffectOver = false;
-  currentXpLevel = 0;
+  currentXpLevel = carriedExtra = 0;
   waitTime = 0;
 }
 

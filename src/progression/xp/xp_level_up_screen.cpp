@@ -49,11 +49,16 @@ void XpLevelUpScreen::OnUpdate() {
 
 void XpLevelUpScreen::createXpLevelUpPopUp(int xpLevel) {
   if (Queue::isCreated) return;
+  // A popup that went down with the map comes back with the extra that it showed and credited.
+  const std::optional<Extra> credited = Queue::carriedExtra != 0 && Queue::currentXpLevel == xpLevel
+                                            ? std::optional(static_cast<Extra>(Queue::carriedExtra))
+                                            : std::nullopt;
+  Queue::carriedExtra = 0;
   Queue::currentXpLevel = xpLevel;
   XplevelText->SetNumber(xpLevel);
   Show(coins, LevelDesigner::Instance().GetCoinsForXpLevel(xpLevel));
   Show(gems, LevelDesigner::Instance().GetGemsForXpLevel(xpLevel));
-  DrawExtraReward(xpLevel);
+  ShowExtraReward(xpLevel, credited);
   ArrangeRewards();
 
   Queue::isCreated = allowClick = true;
@@ -61,22 +66,33 @@ void XpLevelUpScreen::createXpLevelUpPopUp(int xpLevel) {
   CustomAnalytics::Instance().logXpLevelUpEvent(xpLevel);
 }
 
-void XpLevelUpScreen::DrawExtraReward(int xpLevel) {
+XpLevelUpScreen::Extra XpLevelUpScreen::DrawExtra(int xpLevel) {
+  if (xpLevel == kPlainLevel) return Extra::kNone;
+  const GameData& progress = GameData::Instance();
+  const bool stocksFull = progress.IsTimeFull() && progress.IsExtraCustomerFull();
+  if (xpLevel == kGenerousLevel || stocksFull || !DrawsOdd()) return Extra::kSupplies;
+  return DrawsOdd() ? Extra::kCustomer : Extra::kTime;
+}
+
+void XpLevelUpScreen::ShowExtraReward(int xpLevel, std::optional<Extra> credited) {
   for (const Reward& extra : {supplies, customer, time}) extra.card->SetActive(false);
   SupplyAddedValue = 0;
-  if (xpLevel == kPlainLevel) return;
+  drawn_ = credited ? *credited : DrawExtra(xpLevel);
 
   GameData& progress = GameData::Instance();
-  const bool stocksFull = progress.IsTimeFull() && progress.IsExtraCustomerFull();
-  if (xpLevel == kGenerousLevel || stocksFull || !DrawsOdd()) {
-    SupplyAddedValue = xpLevel == kGenerousLevel ? kGenerousSupplies : 1;
-    Show(supplies, SupplyAddedValue);
-  } else if (DrawsOdd()) {
-    Show(customer, 1);
-    progress.AddExtraCustomers(1);
-  } else {
-    Show(time, kExtraSeconds, Tr("Upgrades_Seconds"));
-    progress.AddExtraTime(kExtraSeconds);
+  switch (drawn_) {
+    case Extra::kSupplies:
+      SupplyAddedValue = xpLevel == kGenerousLevel ? kGenerousSupplies : 1;
+      return Show(supplies, SupplyAddedValue);
+    case Extra::kCustomer:
+      Show(customer, 1);
+      if (!credited) progress.AddExtraCustomers(1);
+      return;
+    case Extra::kTime:
+      Show(time, kExtraSeconds, Tr("Upgrades_Seconds"));
+      if (!credited) progress.AddExtraTime(kExtraSeconds);
+      return;
+    case Extra::kNone: return;
   }
 }
 
@@ -129,6 +145,7 @@ void XpLevelUpScreen::EffectOver() {
 void XpLevelUpScreen::OnSceneClosing() {
   if (!allowClick || !Queue::isCreated) return;
   Queue::XplevelList.insert(Queue::XplevelList.begin(), Queue::currentXpLevel);
+  Queue::carriedExtra = static_cast<int>(drawn_);
   Queue::isCreated = allowClick = false;
 }
 

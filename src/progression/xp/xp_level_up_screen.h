@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/singleton.h"
 #include "kitchen/fly_ins/effect_listner.h"
 
@@ -43,12 +45,17 @@ class XpLevelUpScreen : public SceneSingleton<XpLevelUpScreen>, public IEffectLi
   void OnUpdate() override;
 
  private:
-  void DrawExtraReward(int xpLevel);
+  // Kept in XpLevelUpManager::carriedExtra when the scene closes, so never 0.
+  enum class Extra { kNone = 1, kSupplies, kCustomer, kTime };
+  static Extra DrawExtra(int xpLevel);
+  // Credits a customer or time unless it was `credited` already.
+  void ShowExtraReward(int xpLevel, std::optional<Extra> credited);
   void ArrangeRewards();
   Routine OpenPopup();
   void OnSceneClosing();
 
   int SupplyAddedValue = 0;
+  Extra drawn_ = Extra::kNone;
   // The popup is up and has not been collected.
   bool allowClick = false;
 };
