@@ -14,10 +14,10 @@
 #include "platform/log.h"
 #include "progression/levels/level_manager.h"
 #include "progression/upgrades/food_upgrade_manager.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 #include "services/device/store_links.h"
 #include "services/games/google_play_games_services.h"
 #include "services/packages/load_asset_bundle.h"
-#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 namespace {
@@ -80,7 +80,7 @@ void MapScreen::RefreshSite(int area) {
   const bool downloading =
       packages.DownLoadingAssetBundle && GameManager::Instance()->DownloadIndex() == cafe;
   const bool installed = unlocked && !downloading && installed_[area];
-  const float percent = downloading ? packages.ProgressValue() : 0;
+  const float percent = downloading ? packages.ProgressValue() : installed ? kWholePercent : 0;
 
   const Site& site = sites[area];
   site.restaurant->SetInteger("Locked", !unlocked);
