@@ -23,7 +23,7 @@ void BowlCooker::UpdateMachine(int slot) {
     SetState(MACHINE_STATE::IDLE);
     StopCookingSound();
     HideRing();
-    PlayDishReadyAnimation();
+    if (!readyEffect_.Running()) readyEffect_ = PlayDishReadyAnimation();
     startNextMachine();
     return;
   }

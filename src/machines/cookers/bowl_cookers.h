@@ -18,6 +18,9 @@ class BowlCooker : public SlotCooker {
   bool IsCookingSauce() const { return SlotsIn(MACHINE_STATE::START_COOKING) > 0; }
   bool IsMachineWorking() const { return IsCookingSauce() || SlotsIn(MACHINE_STATE::READY) > 0; }
   Routine PlayDishReadyAnimation();
+
+  // Bowls that are done before the effect plays share it.
+  Routine readyEffect_;
 };
 
 // The red-sauce maker, which starts with the kitchen. A ready bowl is poured over held plain pasta.
