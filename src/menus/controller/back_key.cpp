@@ -16,7 +16,11 @@ void GameManager::OnBackPressed() {
   if (XpLevelUpManager::isCreated) return XpLevelUpScreen::Instance()->CloseLevelUpPopup();
   if (EnergyPopOpen) return CloseGetEnergyPanel();
   // Backing out of the daily reward still takes it.
-  if (DailyBonusPopOpen || ExtraRewardPopOpen) return OpenCongratiuationPanel(false);
+  if (DailyBonusPopOpen) {
+    OpenCongratiuationPanel(false);
+    return CloseDailyBounsPanel();
+  }
+  if (ExtraRewardPopOpen) return OpenCongratiuationPanel(false);
   if (CongratulationPopOpen) return CloseCongratiuationPanel();
   if (ShopPopOpen) return CloseShopPanel();
   if (CharcterShopPopOpen) return CloseCharcterShopPanel();
