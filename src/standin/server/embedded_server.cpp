@@ -44,7 +44,7 @@ struct EmbeddedServer::State {
   std::future<void> listening;
 
   // Without a `key` the call is open to anyone.
-  void AddCall(const std::string& path, std::optional<std::string> key, Call call) {
+  void AddCall(const std::string& path, const std::optional<std::string>& key, const Call& call) {
     http.Post("/" + path, [key, call](const Request& request, Response& response) {
       const Reply body = Reply::Parse(request.body);
       const bool admitted = !key || body[ATTRIBUTE_SECRET_KEY].Text() == key;
@@ -98,7 +98,7 @@ struct EmbeddedServer::State {
     }
   }
 
-  void AddPage(const char* pattern, std::string html) {
+  void AddPage(const char* pattern, const std::string& html) {
     http.Get(pattern, [html](const Request&, Response& response) {
       response.set_content(html, "text/html; charset=utf-8");
     });
