@@ -31,7 +31,7 @@ void ReadReply(const std::string& input) {
     request.state = call;
     request.responce(input);
   }
-  HttpTimeRequestHandler::Instance().tarvoApiResponce(input);
+  HttpTimeRequest::tarvoApiResponce(input);
   SharedClock::ToCivil(Util::getCurrentMillis());
 
   JsonSession session;
