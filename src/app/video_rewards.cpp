@@ -14,7 +14,8 @@ namespace {
 
 void CreditCoins(int coins) {
   GameData::Instance().AddCoins(coins);
-  CustomAnalytics::Instance().logSourceEvent(CustomAnalytics::Coins_Key, coins, AdMobSdkManager::Instance().SourceLoc);
+  CustomAnalytics::Instance().logSourceEvent(CustomAnalytics::Coins_Key, coins,
+                                             AdMobSdkManager::Instance().SourceLoc);
 }
 
 }  // namespace

@@ -1,16 +1,16 @@
 #include "app/wiring.h"
 
-#include "kitchen/fly_ins/reward_fly_in.h"
+#include "app/video_rewards.h"
 #include "engine/ui/popup.h"
+#include "kitchen/fly_ins/reward_fly_in.h"
 #include "kitchen/screens/ui_manager.h"
 #include "model/signals.h"
 #include "model/sound/sound_manager.h"
 #include "model/text/localise.h"
 #include "progression/upgrades/food_upgrade_manager.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/games/google_play_games_services.h"
-#include "services/ads/ad_mob_sdk_manager.h"
-#include "app/video_rewards.h"
 
 namespace zorvas {
 namespace {

@@ -3,10 +3,10 @@
 #include <ranges>
 
 #include "engine/display_list.h"
+#include "engine/ui/interruption.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "engine/world.h"
-#include "engine/ui/interruption.h"
 
 namespace zorvas {
 namespace {

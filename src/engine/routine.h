@@ -61,7 +61,9 @@ class Routine::promise_type {
 
   // Unconstrained, because GCC 12 gives a member function's object a type that no concept accepts.
   template <class Owner, class... Args>
-  explicit promise_type(Owner&& owner, Args&&...) { Bind(owner); }
+  explicit promise_type(Owner&& owner, Args&&...) {
+    Bind(owner);
+  }
   ~promise_type();
 
   Routine get_return_object() { return Routine(state_); }

@@ -7,9 +7,9 @@
 #include "engine/content/content.h"
 #include "engine/input.h"
 #include "engine/scheduler.h"
+#include "engine/ui/interruption.h"
 #include "engine/ui/text.h"
 #include "platform/log.h"
-#include "engine/ui/interruption.h"
 
 namespace zorvas {
 namespace {

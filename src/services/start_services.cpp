@@ -1,11 +1,11 @@
 #include "services/start_services.h"
 
+#include "services/ads/ad_mob_sdk_manager.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/backend/http_request_handler.h"
 #include "services/device/local_notification_manager.h"
 #include "services/games/google_play_games_services.h"
 #include "services/packages/load_asset_bundle.h"
-#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 

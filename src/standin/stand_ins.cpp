@@ -5,14 +5,14 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 #include "services/games/google_play_games_services.h"
 #include "services/packages/cafe_package.h"
 #include "services/packages/package_store.h"
+#include "standin/ads/local_ad_network.h"
 #include "standin/games/local_games_service.h"
 #include "standin/games/service_views.h"
 #include "standin/server/embedded_server.h"
-#include "services/ads/ad_mob_sdk_manager.h"
-#include "standin/ads/local_ad_network.h"
 
 namespace zorvas {
 namespace {

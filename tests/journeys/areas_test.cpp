@@ -8,7 +8,8 @@ class LaterArea : public Journey, public testing::WithParamInterface<int> {
  protected:
   // One XP point short of the level that opens the area, and rich.
   void StartOnTheBrink() {
-    const Json table = Json::parse(platform::ReadFile(ZORVAS_BUILD_DIR "/content/tables/progress.json").bytes);
+    const Json table =
+        Json::parse(platform::ReadFile(ZORVAS_BUILD_DIR "/content/tables/progress.json").bytes);
     const int xpLevel = table["areas"][GetParam()]["xpLevel"].get<int>() - 1;
     SavePlayer({.xpLevel = xpLevel, .coins = 100000, .gems = 1000});
     const int points = table["xpLevels"][xpLevel - 1]["points"];

@@ -102,7 +102,8 @@ bool Journey::Shows(const std::string& words) {
 
 void Journey::WaitFor(const std::string& name, int withinSeconds) {
   for (int tenths = 0; !CanTap(name); ++tenths) {
-    if (tenths == withinSeconds * 10) throw std::runtime_error(name + " never came: " + Try("targets").dump());
+    if (tenths == withinSeconds * 10)
+      throw std::runtime_error(name + " never came: " + Try("targets").dump());
     for (const char* ad : {"tap AdClose", "tap HouseAdClose"}) Try(ad);
     Do("wait 0.1");
   }

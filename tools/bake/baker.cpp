@@ -3,12 +3,12 @@
 #include <map>
 
 #include "bake/atlas.h"
+#include "bake/house_ads.h"
 #include "bake/jobs.h"
 #include "bake/packages.h"
 #include "bake/rigs.h"
 #include "bake/sheet.h"
 #include "bake/sounds.h"
-#include "bake/house_ads.h"
 
 namespace zorvas::bake {
 namespace {
@@ -45,7 +45,7 @@ void Bake(const Folders& folders) {
   Workspace workspace(folders);
   for (const char* folder : {"animation", "tables", "text"}) CopyFolder(workspace, folder);
   RunAll({[&] { BakeArt(workspace); }, [&] { BakeIcon(workspace); }, [&] { BakeSounds(workspace); },
- [&] { BakeHouseAds(workspace, folders.output); }});
+          [&] { BakeHouseAds(workspace, folders.output); }});
   workspace.RemoveStale();
   CheckRigs(workspace);
   PackKitchens(folders.output);

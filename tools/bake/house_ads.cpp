@@ -35,13 +35,15 @@ struct Cut {
 };
 
 void WriteJpeg(const Sheet& sheet, const Cut& cut, const Path& folder) {
-  const Path png = folder / fmt::format("image_{}{}.png", cut.IsLandscape() ? "landscape_" : "", cut.bucket.name);
+  const Path png =
+      folder / fmt::format("image_{}{}.png", cut.IsLandscape() ? "landscape_" : "", cut.bucket.name);
   const Extent size{cut.Scaled(cut.symbol.box[2]), cut.Scaled(cut.symbol.box[3])};
   Rasterise(sheet.file, sheet.Document(size, cut.symbol.Draw({0, 0, size.width, size.height})), png);
   const std::optional<Bitmap> bitmap = platform::DecodeImage(ReadBytes(png));
   remove(png);
   const Path jpeg = Path(png).replace_extension(".jpg");
-  if (!bitmap || !stbi_write_jpg(jpeg.c_str(), size.width, size.height, 4, bitmap->pixels.data(), kJpegQuality)) {
+  if (!bitmap ||
+      !stbi_write_jpg(jpeg.c_str(), size.width, size.height, 4, bitmap->pixels.data(), kJpegQuality)) {
     throw BakeError("{}: {} cannot be written", sheet.file.string(), jpeg.filename().string());
   }
 }
@@ -63,7 +65,8 @@ std::string Describe(const Sheet& sheet, const std::vector<Cut>& cuts) {
         throw BakeError("{}: an event needs four numbers in \"{}\"", sheet.file.string(), cut.symbol.id);
       }
       event.append_attribute(fmt::format("{}rect{}", cut.IsLandscape() ? "l" : "", cut.bucket.name).c_str()) =
-          fmt::format("{},{},{},{}", cut.Scaled(x), cut.Scaled(y), cut.Scaled(width), cut.Scaled(height)).c_str();
+          fmt::format("{},{},{},{}", cut.Scaled(x), cut.Scaled(y), cut.Scaled(width), cut.Scaled(height))
+              .c_str();
     }
   }
   std::ostringstream text;
@@ -101,7 +104,8 @@ void BakeHouseAds(Workspace& workspace, const Path& output) {
   std::vector<Job> jobs;
   for (const Path name : workspace.Sources("house-ads")) {
     if (IsSheet(name)) jobs.push_back([&, name] { BakeAd(workspace, name, served / name.stem()); });
-    if (name.extension() == ".xml") CopyIfChanged(workspace.SourcePath(name), served / "Version1" / name.filename());
+    if (name.extension() == ".xml")
+      CopyIfChanged(workspace.SourcePath(name), served / "Version1" / name.filename());
   }
   RunAll(jobs);
 }

@@ -15,9 +15,9 @@
 #include "platform/host.h"
 #include "progression/help/map_help_generator.h"
 #include "progression/map/map_screen.h"
+#include "services/ads/ad_mob_sdk_manager.h"
 #include "services/games/google_play_games_services.h"
 #include "services/packages/load_asset_bundle.h"
-#include "services/ads/ad_mob_sdk_manager.h"
 
 namespace zorvas {
 namespace {
@@ -132,7 +132,8 @@ void GameManager::ReturnFromPause() {
 }
 
 void GameManager::ShowMapAd() {
-  if (CurrentArea() != kChawlArea || PastFirstChawlLevels()) AdMobSdkManager::Instance().ShowInterstitialAd("MapScreen");
+  if (CurrentArea() != kChawlArea || PastFirstChawlLevels())
+    AdMobSdkManager::Instance().ShowInterstitialAd("MapScreen");
 }
 
 void GameManager::GoogleSignIn() {

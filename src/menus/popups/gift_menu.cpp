@@ -9,7 +9,8 @@
 namespace zorvas {
 
 void GiftMenu::OkPressed() {
-  if (!std::exchange(given_, true)) GameHudEffect::Insatnce->AddEffect(GetNode(), this, EFFECT_TYPE::GEMS, kGems);
+  if (!std::exchange(given_, true))
+    GameHudEffect::Insatnce->AddEffect(GetNode(), this, EFFECT_TYPE::GEMS, kGems);
   GameManager::Instance()->CloseGiftPanel();
 }
 

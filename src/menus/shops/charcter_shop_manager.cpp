@@ -62,7 +62,8 @@ void CharcterShopManager::CloseCharcterPanel() {
 void CharcterShopManager::PurchaseCharacter(int PackId) {
   const int avatar = PackId - 1;
   if (!IsAvatar(avatar)) return;
-  IsOwned(avatar) ? SelectCharacter(avatar) : TakeOffer(static_cast<PURCHASE_ID>(ToInt(kAllAvatars) + avatar));
+  IsOwned(avatar) ? SelectCharacter(avatar)
+                  : TakeOffer(static_cast<PURCHASE_ID>(ToInt(kAllAvatars) + avatar));
   Preview(avatar);
 }
 

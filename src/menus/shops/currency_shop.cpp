@@ -67,8 +67,7 @@ void CurrencyShop::ShowPacks(ShopPage page) {
     const PRODUCT& product = Purchaser::Instance().getProdcut(ProductOf(page, pack));
     const PackTexts& texts = TabOf(page).packs[pack - 1];
     texts.value->SetNumber(product.giftValue);
-    texts.bonus->SetText(
-        fmt::format("{}{} {}", product.extraPer, Tr("Percent"), Tr("More")));
+    texts.bonus->SetText(fmt::format("{}{} {}", product.extraPer, Tr("Percent"), Tr("More")));
     texts.bonus->GetNode().Parent()->SetActive(product.extraPer != 0);
     if (!HasExtras(pack)) continue;
     texts.customers->SetNumber(product.customerCount);

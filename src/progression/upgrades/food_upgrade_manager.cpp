@@ -115,7 +115,8 @@ void FoodUpgradeManager::CheckItemRecommendetion(UpGradeScreenId screenId) {
   setItemTobeVisibleInPanel(screenId, &UpgradeItem::IsRecommended);
 }
 
-void FoodUpgradeManager::setItemTobeVisibleInPanel(UpGradeScreenId screenId, bool (UpgradeItem::*wanted)() const) {
+void FoodUpgradeManager::setItemTobeVisibleInPanel(UpGradeScreenId screenId,
+                                                   bool (UpgradeItem::*wanted)() const) {
   if (screenId != ShownTab()) return;
   const List& list = ListOf(screenId);
   for (const Handle<UpgradeListItemInfo>& row : list.rows) {

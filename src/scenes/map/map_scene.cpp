@@ -9,8 +9,8 @@
 #include "scenes/map/notices/notices.h"
 #include "scenes/map/shops/shops.h"
 #include "scenes/menus/menu_panels.h"
-#include "scenes/startup/loading_screen.h"
 #include "scenes/promo/cross_promotion.h"
+#include "scenes/startup/loading_screen.h"
 
 namespace zorvas {
 namespace {

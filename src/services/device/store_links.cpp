@@ -23,7 +23,8 @@ std::string UrlEscaped(const std::string& text) {
 
 void OpenLink(const std::string& link) {
   if (TheDesktop().OpenUrl(link) || !link.starts_with(kStorePage)) return;
-  TheDesktop().OpenUrl(Config().Text("/servers/store") + "store/apps/details?id=" + link.substr(kStorePage.size()));
+  TheDesktop().OpenUrl(Config().Text("/servers/store") +
+                       "store/apps/details?id=" + link.substr(kStorePage.size()));
 }
 
 void OpenStorePage(const std::string& storeIdentifier) {

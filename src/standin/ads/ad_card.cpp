@@ -31,10 +31,12 @@ void AdCard::Open(std::shared_ptr<FullScreenAd> ad, AdFormat format, int game, s
 
   Node& frame = kit::Frame(cover, {0, -6}, kFrameSize);
   Node& poster = AddGamePoster(frame, game, {0, 58}, kPosterWidth);
-  Node& tag = kit::Picture(poster, "ui/controls/pill", {104, -38}, {176, 40}).GetNode().SetAnchor(anchor::kTopLeft);
+  Node& tag =
+      kit::Picture(poster, "ui/controls/pill", {104, -38}, {176, 40}).GetNode().SetAnchor(anchor::kTopLeft);
   kit::Label(tag, kit::Key("Ad_Tag"), {}, {150, 30}, kit::kCaption.Sized(18));
   format == AdFormat::kRewarded ? card.BuildVideo(frame, game) : card.BuildInterstitial(frame, game);
-  kit::RoundButton(frame, "AdClose", "close", kFrameSize / 2 - Vec2{14, 18}, [&card] { card.Close(); }, kit::Tone::kRose);
+  kit::RoundButton(
+      frame, "AdClose", "close", kFrameSize / 2 - Vec2{14, 18}, [&card] { card.Close(); }, kit::Tone::kRose);
 
   cover.SetActive(true).Wake();
   ScaleTo(frame.SetScale(0.9f), 1, kAppearSeconds, {.realTime = true});
@@ -68,7 +70,8 @@ void AdCard::BuildVideo(Node& frame, int game) {
   countdown_ = kit::Number(*watching_, kBadge + Vec2{0, 3}, 60, kit::kTitle);
 
   watched_ = frame.AddChild("watched", {0, kFooterY}).SetActive(false);
-  kit::Label(*watched_, kit::Key("Ad_Reward_Earned"), kWords, kWordsBox, kit::kBody.Tinted(kit::kGreen).Right());
+  kit::Label(*watched_, kit::Key("Ad_Reward_Earned"), kWords, kWordsBox,
+             kit::kBody.Tinted(kit::kGreen).Right());
   kit::Icon(*watched_, "tick", kBadge, 84);
 }
 

@@ -28,7 +28,8 @@ Sight Eyes::Look() {
   Sight sight;
 
   for (const Handle<Customer>& customer : CustomerManager::Instance()->Customers()) {
-    if (customer->IsWaitingForOrder() && Noticed(&customer->orderIcon)) sight.ordering.push_back(customer.Get());
+    if (customer->IsWaitingForOrder() && Noticed(&customer->orderIcon))
+      sight.ordering.push_back(customer.Get());
     if (customer->IsWaitingToPay() && Noticed(&customer->coin)) sight.paying.push_back(customer.Get());
   }
   std::ranges::stable_sort(sight.ordering, {}, &Customer::Patience);

@@ -10,7 +10,7 @@ struct Recipe {
     kTake,        // the station has it, or refills by itself
     kStartBatch,  // one visit starts the cooker, and it keeps going
     kStartEach,   // every portion takes a visit to start
-    kLoadBurner,      // the station loads a burner, through its assembler if it has one
+    kLoadBurner,  // the station loads a burner, through its assembler if it has one
     kTop,         // the station adds to `base`
     kFinish,      // the same, once the cooker has a portion ready
   };

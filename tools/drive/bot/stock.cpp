@@ -22,7 +22,8 @@ RECEIPE_ID DishFrom(const Machine& cooker) {
 }
 
 // How far the portion is from being served as that dish; none if it never can be.
-std::optional<std::tuple<bool, bool, int, Stock::Place>> Distance(const Stock::Portion& portion, RECEIPE_ID dish) {
+std::optional<std::tuple<bool, bool, int, Stock::Place>> Distance(const Stock::Portion& portion,
+                                                                  RECEIPE_ID dish) {
   int steps = StepsBetween(portion.dish, dish);
   if (portion.place == kAssembler && FirstStepOf(dish).halfBatch == portion.dish) steps = 0;
   if (steps < 0 || portion.burned || portion.promised) return std::nullopt;
@@ -33,7 +34,8 @@ std::optional<std::tuple<bool, bool, int, Stock::Place>> Distance(const Stock::P
 }  // namespace
 
 Stock::Stock(const Sight& sight) {
-  for (const HandObject& hand : sight.held) portions.push_back({hand.id, kHand, nullptr, true, hand.IsBurned()});
+  for (const HandObject& hand : sight.held)
+    portions.push_back({hand.id, kHand, nullptr, true, hand.IsBurned()});
   for (const Sight::Object& object : sight.objects) Count(object);
   for (const Customer* customer : sight.ordering) {
     for (const RECEIPE_ID dish : customer->RecipeList()) needs.push_back({customer, dish, Promise(dish)});

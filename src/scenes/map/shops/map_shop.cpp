@@ -15,7 +15,8 @@ void BuildMapShop(const MapScene& scene) {
   };
   const auto closeTabs = [&shop] { shop.ClosePanels(); };
   // Another panel can also hide the shop without closing it.
-  scene.manager.Register(MapPanel::kShop, stall.popup, {.opened = openTab, .closing = closeTabs, .closed = closeTabs});
+  scene.manager.Register(MapPanel::kShop, stall.popup,
+                         {.opened = openTab, .closing = closeTabs, .closed = closeTabs});
 }
 
 }  // namespace zorvas
