@@ -55,7 +55,8 @@ std::string Util::UppercaseWords(std::string text) {
 bool Util::isApproximatelyEqual(float a, float b) { return std::abs(a - b) <= tolerance; }
 
 std::string Util::GetHtmlFromUri(const std::string& resource) {
-  const platform::HttpHandle reply = Http().Send({.url = resource, .timeoutSeconds = kProbeSeconds});
+  const platform::HttpHandle reply = Http().Send(
+      {.url = resource, .redirects = platform::Redirects::kAnywhere, .timeoutSeconds = kProbeSeconds});
   Http().Wait(kProbeSeconds);
   const bool answered = reply->Succeeded() && reply->status >= 200 && reply->status < 299;
   return answered ? reply->body.substr(0, kProbeLength) : std::string();

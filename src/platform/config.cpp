@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace zorvas::platform {
 namespace {
@@ -53,11 +54,21 @@ void Overlay(json& value, const json& given, const std::string& place, const std
 
 json::json_pointer Pointer(std::string_view text) { return json::json_pointer(std::string(text)); }
 
+constexpr std::string_view kKeys = "/keys";
+
+// The service keys must never reach the log.
+void RegisterKeys(const json& values) {
+  for (const auto& [name, key] : values.at(Pointer(kKeys)).items()) {
+    if (key.is_string()) RegisterSecret(key.get<std::string>());
+  }
+}
+
 }  // namespace
 
 Configuration::Configuration(const std::string& defaultsFile, const std::string& overlayFile)
     : values_(std::make_unique<json>(ReadObject(defaultsFile))) {
   if (!overlayFile.empty()) Overlay(*values_, ReadObject(overlayFile), "", overlayFile);
+  if (values_->contains(Pointer(kKeys))) RegisterKeys(*values_);
 }
 
 Configuration::~Configuration() = default;
@@ -68,6 +79,7 @@ int Configuration::Number(std::string_view pointer) const { return values_->at(P
 
 void Configuration::SetText(std::string_view pointer, std::string_view value) {
   values_->at(Pointer(pointer)) = value;
+  if (pointer.starts_with(kKeys)) RegisterSecret(value);
 }
 
 }  // namespace zorvas::platform

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <deque>
 #include <list>
+
+#include "platform/log.h"
 
 namespace zorvas::platform {
 namespace {
@@ -23,12 +26,15 @@ struct Job {
   std::shared_ptr<HttpTransfer> transfer = std::make_shared<HttpTransfer>();
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, curl_easy_cleanup};  // null when refused
-  SteadyClock::time_point lastByte = SteadyClock::now();
+  int redirectsFollowed = 0;
+  std::size_t received = 0;  // also of the replies that redirected
+  // (when, bytes received by then), a tenth of the stall window apart, reaching back over the whole window.
+  std::deque<std::pair<SteadyClock::time_point, std::size_t>> marks{{SteadyClock::now(), 0}};
 };
 
 std::size_t OnBody(char* data, std::size_t, std::size_t size, void* context) {
   Job& job = *static_cast<Job*>(context);
-  job.lastByte = SteadyClock::now();
+  job.received += size;
   if (job.transfer->body.size() + size > job.request.maxReplyBytes) {
     job.transfer->error = "the reply is too large";
     return 0;
@@ -41,16 +47,48 @@ std::size_t OnBody(char* data, std::size_t, std::size_t size, void* context) {
   return size;
 }
 
+// Why the transfer has to give up for want of progress, or nothing.
+const char* Stall(Job& job, SteadyClock::time_point now) {
+  if (job.request.stallSeconds <= 0) return nullptr;
+  const auto window = std::chrono::seconds(job.request.stallSeconds);
+  auto& marks = job.marks;
+  if (now - marks.back().first >= window / 10) marks.emplace_back(now, job.received);
+  while (marks.size() > 1 && marks[1].first <= now - window) marks.pop_front();
+  if (marks.front().first > now - window) return nullptr;  // younger than the window
+  const std::size_t came = job.received - marks.front().second;
+  const std::size_t needed =
+      static_cast<std::size_t>(job.request.stallSeconds) * job.request.stallBytesPerSecond;
+  if (came == 0) return "the server stopped sending";
+  return came < needed ? "the server sends too slowly" : nullptr;
+}
+
+// Scheme, host and port, with the port filled in where the address leaves it out. Empty when unparsable.
+std::string Origin(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), curl_url_cleanup};
+  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+  std::string origin;
+  for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    char* text = nullptr;
+    if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+    origin = origin + text + ' ';
+    curl_free(text);
+  }
+  std::ranges::transform(origin, origin.begin(), [](unsigned char c) { return std::tolower(c); });
+  return origin;
+}
+
 void Configure(Job& job) {
   const HttpRequest& request = job.request;
   job.easy.reset(curl_easy_init());
   CURL* easy = job.easy.get();
   curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
-                   request.url.starts_with("https:") ? "https" : kProtocols);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  if (request.redirects == Redirects::kAnywhere) {
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR,
+                     request.url.starts_with("https:") ? "https" : kProtocols);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  }
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   // Giving up on a request must not wait for a name lookup that hangs.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -69,6 +107,35 @@ void Configure(Job& job) {
     job.headers.reset(curl_slist_append(job.headers.release(), fmt::format("{}: {}", name, value).c_str()));
   }
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job.headers.get());
+}
+
+// curl would post the body, key and all, to wherever a 307 points, so a request that must stay with its
+// server follows its redirects here. True when it goes on.
+bool FollowToSameOrigin(Job& job, CURLM* multi) {
+  CURL* easy = job.easy.get();
+  long status = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  char* location = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+  if (job.request.redirects != Redirects::kSameOrigin || status < 300 || status >= 400 || !location) {
+    return false;
+  }
+  const std::string target = location;
+  if (Origin(target).empty() || Origin(target) != Origin(job.request.url) ||
+      job.redirectsFollowed == kMaxRedirects) {
+    Log("Refused the redirect from {} to {}", job.request.url, target);
+    return false;
+  }
+  curl_multi_remove_handle(multi, easy);
+  curl_easy_setopt(easy, CURLOPT_URL, target.c_str());
+  if (status == 303 || ((status == 301 || status == 302) && job.request.body)) {
+    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);  // as browsers and curl itself do
+  }
+  ++job.redirectsFollowed;
+  job.transfer->body.clear();
+  job.transfer->progress = 0;
+  curl_multi_add_handle(multi, easy);
+  return true;
 }
 
 void ReadOutcome(Job& job, CURLcode result) {
@@ -141,14 +208,16 @@ void HttpClient::Poll() {
   while (const CURLMsg* message = curl_multi_info_read(state_->multi.get(), &count)) {
     Job& job =
         *std::ranges::find(state_->jobs, message->easy_handle, [](const Job& j) { return j.easy.get(); });
-    ReadOutcome(job, message->data.result);
+    const CURLcode result = message->data.result;
+    if (result == CURLE_OK && FollowToSameOrigin(job, state_->multi.get())) continue;
+    ReadOutcome(job, result);
     job.transfer->done = true;
   }
+  const SteadyClock::time_point now = SteadyClock::now();
   for (Job& job : state_->jobs) {
     HttpTransfer& transfer = *job.transfer;
-    if (!transfer.done &&
-        SteadyClock::now() - job.lastByte > std::chrono::seconds(job.request.stallSeconds)) {
-      transfer.error = "the server stopped sending";
+    if (!transfer.done) {
+      if (const char* stall = Stall(job, now)) transfer.error = stall;
     }
     if (!transfer.error.empty()) {
       transfer.body.clear();

@@ -12,12 +12,21 @@ namespace zorvas::platform {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
+enum class Redirects {
+  kSameOrigin,  // for anything that carries a secret: another scheme, host or port is refused
+  kAnywhere,    // within http and https, never from https down to http
+};
+
 struct HttpRequest {
   std::string url;                  // http or https only
   std::optional<std::string> body;  // makes it a POST
   HttpHeaders headers;
+  Redirects redirects = Redirects::kSameOrigin;
   double timeoutSeconds = 0;  // for the whole transfer; 0 is no limit
-  int stallSeconds = 30;      // fails after this long without a byte
+  // Fails once fewer than stallSeconds * stallBytesPerSecond bytes (and at least one) have come in the last
+  // stallSeconds, so that a server can hold a transfer neither by silence nor by a trickle. 0 is no limit.
+  int stallSeconds = 30;
+  int stallBytesPerSecond = 1024;
   std::size_t maxReplyBytes = 4 << 20;
 };
 
@@ -30,7 +39,8 @@ struct HttpTransfer {
   HttpHeaders headers;
   std::string body;
 
-  bool Succeeded() const { return done && error.empty() && status < 400; }
+  // A redirect that was not followed is no success either.
+  bool Succeeded() const { return done && error.empty() && status >= 200 && status < 300; }
   // `error`, or the HTTP status in words.
   std::string ErrorText() const;
   // The name is matched without case; repeated headers are joined with "; ". Empty when absent.
@@ -47,7 +57,8 @@ class HttpClient {
 
   // The request runs to its end even when the handle is dropped. It is never done before the next Poll().
   HttpHandle Send(HttpRequest request);
-  HttpHandle Get(std::string url) { return Send({.url = std::move(url)}); }
+  // A download that carries nothing but its address, so it may follow a redirect to anywhere.
+  HttpHandle Get(std::string url) { return Send({.url = std::move(url), .redirects = Redirects::kAnywhere}); }
 
   // Moves the transfers on; call once a frame.
   void Poll();

@@ -1,8 +1,10 @@
 #include "platform/log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "platform/clock.h"
 
@@ -12,8 +14,11 @@ namespace {
 constexpr long kMaxFileBytes = 512 << 10;
 constexpr std::size_t kMaxLineBytes = 32 << 10;  // holds a whole save
 
+constexpr char kMask[] = "***";
+
 struct Sink {
   std::mutex mutex;
+  std::vector<std::string> secrets;
   std::string path;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
   bool echo = false;
@@ -26,9 +31,28 @@ Sink& TheSink() {
   return sink;
 }
 
+// Every stretch that some secret covers becomes one mask, so that secrets that overlap leave no piece.
+std::string Masked(std::string_view line, const std::vector<std::string>& secrets) {
+  std::vector<bool> covered(line.size());
+  for (const std::string& secret : secrets) {
+    for (std::size_t at = line.find(secret); at != line.npos; at = line.find(secret, at + 1)) {
+      std::fill_n(covered.begin() + static_cast<std::ptrdiff_t>(at), secret.size(), true);
+    }
+  }
+  std::string text;
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    if (!covered[at]) {
+      text += line[at];
+    } else if (at == 0 || !covered[at - 1]) {
+      text += kMask;
+    }
+  }
+  return text;
+}
+
 // Lines quote servers, which must not be able to forge entries or steer a terminal.
-std::string Printable(std::string_view line) {
-  std::string text(line.substr(0, kMaxLineBytes));
+std::string Printable(std::string text) {
+  text.resize(std::min(text.size(), kMaxLineBytes));
   for (char& c : text) {
     if (static_cast<unsigned char>(c) < ' ') c = ' ';
   }
@@ -54,10 +78,12 @@ LogFile::~LogFile() {
 
 void WriteLogLine(std::string_view line) {
   const CivilTime now = Clock().Local();
-  const std::string entry = fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02} {}\n", now.year, now.month, now.day,
-                                        now.hour, now.minute, now.second, Printable(line));
   Sink& sink = TheSink();
   const std::lock_guard lock(sink.mutex);
+  // Masked before it is cut short, so that no cut-off part of a secret is left.
+  const std::string entry =
+      fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02} {}\n", now.year, now.month, now.day, now.hour, now.minute,
+                  now.second, Printable(Masked(line, sink.secrets)));
   if (sink.echo) std::fputs(entry.c_str(), stderr);
   if (!sink.file) return;
   std::fputs(entry.c_str(), sink.file.get());
@@ -65,6 +91,14 @@ void WriteLogLine(std::string_view line) {
   if (std::ftell(sink.file.get()) >= kMaxFileBytes) {
     std::rename(sink.path.c_str(), (sink.path + ".old").c_str());
     sink.Open();
+  }
+}
+
+void RegisterSecret(std::string_view secret) {
+  Sink& sink = TheSink();
+  const std::lock_guard lock(sink.mutex);
+  if (!secret.empty() && std::ranges::find(sink.secrets, secret) == sink.secrets.end()) {
+    sink.secrets.emplace_back(secret);
   }
 }
 

@@ -20,6 +20,10 @@ class LogFile {
 // Safe from any thread; dropped while no log is open.
 void WriteLogLine(std::string_view line);
 
+// From now on, for the rest of the process, every line is written with `secret` masked wherever it
+// appears, whoever wrote the line. Empty is no secret.
+void RegisterSecret(std::string_view secret);
+
 }  // namespace zorvas::platform
 
 namespace zorvas {

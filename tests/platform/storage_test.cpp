@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "platform/files.h"
 #include "platform/host.h"
@@ -123,6 +124,28 @@ TEST(Log, StaysWithinItsCap) {
   for (int line = 0; line < 3000; ++line) Log("{}", std::string(1000, 'x'));
   EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("log", "log.old"));
   EXPECT_LT(ReadFile(folder / "log").bytes.size() + ReadFile(folder / "log.old").bytes.size(), 1'100'000u);
+}
+
+TEST(Log, MasksEverySecretWhereverItStands) {
+  const TempFolder folder;
+  const LogFile log(folder / "log", false);
+  for (const char* secret : {"abcd", "cdef", ""}) RegisterSecret(secret);
+  const std::string longLine = std::string((32 << 10) - 2, 'x') + "abcd";
+  const std::pair<std::string, std::string> lines[] = {
+      {"abcd", "***"},
+      {"{abcd}xabcdx", "{***}x***x"},
+      {"abcdef abcabcd", "*** abc***"},  // overlapping secrets leave no piece of either
+      {"ab cd", "ab cd"},
+      {longLine, std::string((32 << 10) - 2, 'x') + "**"},  // the cap does not cut a secret in two
+  };
+  for (const auto& line : lines) Log("{}", line.first);
+  std::istringstream written(ReadFile(folder / "log").bytes);
+  for (const auto& line : lines) {
+    std::string entry;
+    std::getline(written, entry);
+    EXPECT_EQ(entry.substr(entry.find(' ', entry.find(' ') + 1) + 1), line.second)
+        << line.first.substr(0, 20);
+  }
 }
 
 }  // namespace

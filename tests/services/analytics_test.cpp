@@ -108,6 +108,23 @@ TEST_F(Analytics, FailuresAreLoggedWithoutTheKeyOrTheCookie) {
   EXPECT_THAT(LogText(), Not(AnyOf(HasSubstr("Ra8%Tn3*Yu"), HasSubstr("s3cr3t"))));
 }
 
+TEST_F(Analytics, NoLineHoldsASecretWhoeverWritesIt) {
+  server_.On("GetCountry.php", {.body = R"({"Country":"India"})", .cookies = {"PHPSESSID=b4ck3nd"}});
+  Start();
+  const std::string secrets[] = {"Hq4$Lp9&Ve", "Ra8%Tn3*Yu", "b4ck3nd", "s3cr3t", "k7Qw2"};
+  std::string quoted;
+  for (const std::string& secret : secrets) quoted += " x" + secret + "y";
+  server_.On("FireEvent.php", {"Bad" + quoted});
+  Client().GameStarted();
+  Settle();
+  for (const std::string& secret : secrets) Log("Later {}", secret);  // any line yet to be written
+
+  const std::string log = LogText();
+  for (const std::string& secret : secrets) EXPECT_THAT(log, Not(HasSubstr(secret)));
+  EXPECT_THAT(log, HasSubstr("Analytics not reported Bad x***y x***y x***y x***y x***y"));
+  EXPECT_THAT(log, HasSubstr("Later ***"));
+}
+
 TEST_F(Analytics, TheVideoAllowanceRefillsOnceForEachDaySinceTheFirstStart) {
   Start();
   const struct { int hoursLater, day, videos; } starts[] = {{23, 1, 2}, {13, 2, 3}, {1, 2, 2}, {-100, -1, 1}};

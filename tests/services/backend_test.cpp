@@ -1,6 +1,7 @@
 #include "model/design/purchaser.h"
 #include "model/tarvo_constant.h"
 #include "services/ads/ad_mob_sdk_manager.h"
+#include "services/analytics/custom_analytics.h"
 #include "services/backend/http_request_handler.h"
 #include "services/backend/player_profile.h"
 #include "services/services_fixture.h"
@@ -11,6 +12,7 @@ namespace {
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 using Answer = FakeServer::Answer;
 
@@ -140,6 +142,37 @@ TEST_F(BackendClient, ADeletionIsDoneUnlessRefusedOrUnanswered) {
     Settle();
     EXPECT_EQ(std::exchange(outcome, ""), expected) << answer.body;
   }
+}
+
+TEST_F(BackendClient, NoCallTakesItsKeyOrItsCookieToAnotherServer) {
+  FakeServer elsewhere;
+  elsewhere.On("", {R"({"Result":"OK","Country":"India","userId":5})"});
+  const std::string welcomePath = "com/tarvo/api/client/profile/WelcomeAPI.php";
+  const struct {
+    const char* pathEnd;
+    std::string location;
+    bool welcomed, analytics;
+  } redirects[] = {
+      {"GetCountry.php", elsewhere.Address() + "util/GetCountry.php", false, false},
+      {"WelcomeAPI.php", elsewhere.Address() + welcomePath, false, false},
+      {"Analytics.php", elsewhere.Address() + "Analytics.php", true, false},
+      {"GetCountry.php", server_.Address() + "util/Moved.php", true, true},  // the same server
+      {"WelcomeAPI.php", server_.Address() + welcomePath, false, false},     // for ever
+  };
+  for (const auto& redirect : redirects) {
+    SCOPED_TRACE(redirect.location);
+    Welcome(R"({"ANALYTICS_ENABLE":true})");
+    server_.On("GetCountry.php", {.body = R"({"Country":"India"})", .cookies = {"PHPSESSID=s3cr3t"}});
+    server_.On("Moved.php", {R"({"Country":"India"})"});
+    server_.On("Analytics.php", {R"({"Result":"OK","userId":77})"});
+    server_.On(redirect.pathEnd, {.body = "{}", .status = 307, .location = redirect.location});
+    Start();
+    EXPECT_EQ(TarvoConstant::ServerDataLoaded, redirect.welcomed);
+    EXPECT_EQ(CustomAnalytics::Instance().IsAnalyticsStarted, redirect.analytics);
+    EXPECT_THAT(elsewhere.Take(""), IsEmpty());
+  }
+  EXPECT_THAT(LogText(), HasSubstr("Refused the redirect from " + server_.Address() +
+                                   "util/GetCountry.php to " + elsewhere.Address() + "util/GetCountry.php"));
 }
 
 }  // namespace

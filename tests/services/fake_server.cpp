@@ -32,8 +32,12 @@ struct FakeServer::State {
 
   bool SendFaultily(const Answer& answer, std::size_t offset, httplib::DataSink& sink) const {
     if (answer.fault == Fault::kTrickle) {
-      std::this_thread::sleep_for(2000ms / answer.body.size());
-      return sink.write(&answer.body[offset], 1);
+      const auto gap = answer.secondsPerByte > 0 ? std::chrono::duration<double>(answer.secondsPerByte)
+                                                 : std::chrono::duration<double>(2.0 / answer.body.size());
+      for (const auto until = std::chrono::steady_clock::now() + gap;
+           !closing && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(5ms);
+      return !closing && sink.write(&answer.body[offset], 1);
     }
     sink.write(answer.body.data(), answer.body.size() / 2);
     while (answer.fault == Fault::kStall && !closing) std::this_thread::sleep_for(5ms);
@@ -44,6 +48,7 @@ struct FakeServer::State {
     const Answer answer = Record(request);
     response.status = answer.status;
     for (const std::string& cookie : answer.cookies) response.set_header("Set-Cookie", cookie);
+    if (!answer.location.empty()) response.set_header("Location", answer.location);
     if (answer.fault == Fault::kNone) return response.set_content(answer.body, "text/plain");
     response.set_content_provider(answer.body.size(), "text/plain",
                                   [this, answer](std::size_t offset, std::size_t, httplib::DataSink& sink) {

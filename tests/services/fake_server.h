@@ -14,7 +14,7 @@ class FakeServer {
     kNone,
     kCutOff,   // hangs up halfway through the body
     kStall,    // goes silent halfway through the body
-    kTrickle,  // takes about two seconds over the body
+    kTrickle,  // one byte at a time, over about two seconds or `secondsPerByte` each
   };
 
   struct Answer {
@@ -22,6 +22,8 @@ class FakeServer {
     int status = 200;
     std::vector<std::string> cookies;
     Fault fault = Fault::kNone;
+    std::string location;  // for a redirect
+    double secondsPerByte = 0;
   };
 
   struct Visit {

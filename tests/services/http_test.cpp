@@ -34,7 +34,8 @@ TEST(HttpClient, ASlowTransferThatMovesIsNotAStallAndShowsItsProgress) {
   FakeServer server;
   server.On("slow", {.body = std::string(40, 'x'), .fault = Fault::kTrickle});
   HttpClient http;
-  const HttpHandle transfer = http.Send({.url = server.Address() + "slow", .stallSeconds = 1});
+  const HttpHandle transfer =
+      http.Send({.url = server.Address() + "slow", .stallSeconds = 1, .stallBytesPerSecond = 5});
   bool seenUnderWay = false;
   while (!transfer->done) {
     http.Wait(0.01);
@@ -42,6 +43,52 @@ TEST(HttpClient, ASlowTransferThatMovesIsNotAStallAndShowsItsProgress) {
   }
   EXPECT_TRUE(transfer->Succeeded());
   EXPECT_TRUE(seenUnderWay);
+}
+
+TEST(HttpClient, ATrickleIsAStall) {
+  FakeServer server;
+  server.On("trickle", {.body = std::string(400, 'x'), .fault = Fault::kTrickle, .secondsPerByte = 0.25});
+  HttpClient http;
+  const HttpHandle transfer = http.Send({.url = server.Address() + "trickle", .stallSeconds = 1});
+  http.Wait(20);
+  EXPECT_TRUE(transfer->done && !transfer->error.empty() && transfer->body.empty()) << transfer->error;
+}
+
+TEST(HttpClient, ARequestWithASecretFollowsRedirectsOnlyWithinItsServer) {
+  FakeServer origin, elsewhere;
+  const std::string here = origin.Address();
+  const std::string other = "http://localhost:" + here.substr(std::string("http://127.0.0.1:").size());
+  origin.On("home", {"home"});
+  origin.On("to-home", {.status = 307, .location = here + "home"});
+  origin.On("to-other-name", {.status = 308, .location = other + "home"});
+  origin.On("to-elsewhere", {.status = 307, .location = elsewhere.Address() + "away"});
+  origin.On("see-home", {.status = 303, .location = "/home"});
+  origin.On("loop", {.status = 302, .location = here + "loop"});
+  origin.On("no-location", {.status = 301});
+  elsewhere.On("away", {"away"});
+  const struct {
+    const char* path;
+    Redirects redirects;
+    const char* reached;  // empty when the transfer must not succeed
+  } cases[] = {
+      {"to-home", Redirects::kSameOrigin, "home"},    {"see-home", Redirects::kSameOrigin, "home"},
+      {"to-elsewhere", Redirects::kSameOrigin, ""},   {"to-other-name", Redirects::kSameOrigin, ""},
+      {"loop", Redirects::kSameOrigin, ""},           {"no-location", Redirects::kSameOrigin, ""},
+      {"to-elsewhere", Redirects::kAnywhere, "away"}, {"no-location", Redirects::kAnywhere, ""},
+  };
+  HttpClient http;
+  for (const auto& c : cases) {
+    const bool secret = c.redirects == Redirects::kSameOrigin;
+    HttpRequest request{.url = here + c.path, .redirects = c.redirects};
+    if (secret) request.body = "key", request.headers = {{"Cookie", "PHPSESSID=s3cr3t"}};
+    const HttpHandle transfer = http.Send(request);
+    http.Wait(20);
+    EXPECT_EQ(transfer->Succeeded() ? transfer->body : "", c.reached) << c.path;
+  }
+  EXPECT_EQ(origin.Take("loop").size(), 6u);
+  const auto visits = elsewhere.Take("");
+  ASSERT_EQ(visits.size(), 1u);
+  EXPECT_TRUE(visits[0].body.empty() && visits[0].cookie.empty());
 }
 
 TEST(HttpClient, OfflineContactsNobody) {

@@ -55,10 +55,9 @@ Routine AnalyticsRequest::apiRequest(std::string jsonString, std::string url) {
 
 void AnalyticsRequest::responce(const std::string& json) {
   CustomAnalytics& client = CustomAnalytics::Instance();
-  const std::string loggable = client.session_.Censor(json, secretkey_analytics());
-  Log("---------{} {}", kStateNames[static_cast<int>(state)], loggable);
+  Log("---------{} {}", kStateNames[static_cast<int>(state)], json);
   const Reply reply = Reply::Parse(json);
-  if (!reply.Ok()) Log("Analytics not reported {}", loggable);
+  if (!reply.Ok()) Log("Analytics not reported {}", json);
 
   if (state == CREATE_ANALYTICS_PROFILE) {
     const std::optional<int> userId = reply[ATTRIBUTE_USER_ID].Number<int>();

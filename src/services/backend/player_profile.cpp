@@ -21,11 +21,18 @@ PlayerProfile loadData() {
 // Keeps the profile for as long as the game runs.
 struct LoadedProfile : Singleton<LoadedProfile> {
   PlayerProfile profile = loadData();
+
+  LoadedProfile() { profile.HideSecrets(); }
 };
 
 }  // namespace
 
 PlayerProfile& PlayerProfile::getInstance() { return LoadedProfile::Instance().profile; }
+
+void PlayerProfile::HideSecrets() const {
+  if (secretKeyDataDeletion != PlayerProfile{}.secretKeyDataDeletion)
+    platform::RegisterSecret(secretKeyDataDeletion);
+}
 
 bool PlayerProfile::saveData() const { return WriteToBinaryFile(FileName(), *this); }
 

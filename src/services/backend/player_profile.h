@@ -22,6 +22,8 @@ struct PlayerProfile {
   static PlayerProfile& getInstance();
 
   bool isUserPresent() const { return !userid.empty() && userid != "-1"; }
+  // Keeps the deletion key out of the log; called wherever it may have changed.
+  void HideSecrets() const;
   // A failure is logged and leaves the old file.
   bool saveData() const;
   // Deletes the file and goes back to the defaults.

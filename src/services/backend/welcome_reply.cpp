@@ -78,6 +78,7 @@ void WelcomeReply::ApplyProfile(PlayerProfile& profile) const {
   };
   if (!UserIdOf(account_).empty()) take(ATTRIBUTE_USER_ID, profile.userid);
   take(ATTRIBUTE_SECRET_KEY_DATA_DELETION, profile.secretKeyDataDeletion);
+  profile.HideSecrets();
   take(picUrlAtrribute, profile.picture_url);
   if (account_[FB_ID_ATTRIBUTE_STRING].Present()) take(FB_ID_ATTRIBUTE_STRING, profile.fbid);
   if (account_[GOOGLE_ID_ATTRIBUTE_STRING].Present()) take(GOOGLE_ID_ATTRIBUTE_STRING, profile.googleid);

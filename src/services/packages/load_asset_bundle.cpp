@@ -20,7 +20,9 @@ namespace {
 constexpr int kMapScene = 1;
 constexpr int kBuiltInKitchenScene = 2;
 constexpr std::size_t kMaxDownloadBytes = 128 << 20;
+// Under this, a trickle would hold the map for ever.
 constexpr int kStallSeconds = 30;
+constexpr int kStallBytesPerSecond = 1024;
 constexpr std::size_t kBytesReadPerFrame = 512 << 10;
 
 bool IsCafe(int index) { return index >= 0 && index < std::ssize(kCafePackages); }
@@ -71,8 +73,11 @@ Routine LoadAssetBundle::DownloadAsssetBundleFromServer(int index) {
   DownLoadingAssetBundle = true;
   bool received = false;
   for (const std::string* url : {&Server1Path, &Server2Path}) {
-    const platform::HttpHandle www =
-        Http().Send({.url = *url, .stallSeconds = kStallSeconds, .maxReplyBytes = kMaxDownloadBytes});
+    const platform::HttpHandle www = Http().Send({.url = *url,
+                                                  .redirects = platform::Redirects::kAnywhere,
+                                                  .stallSeconds = kStallSeconds,
+                                                  .stallBytesPerSecond = kStallBytesPerSecond,
+                                                  .maxReplyBytes = kMaxDownloadBytes});
     for (progressValue = 0; !www->done; progressValue = www->progress * 100) co_await NextFrame{};
     received = www->Succeeded();
     if (!received) Log("Cannot download {}: {}", *url, www->ErrorText());

@@ -26,8 +26,10 @@ void HttpTimeRequestHandler::addHttpRequest(HTTP_STATE) {
 }
 
 Routine HttpTimeRequest::WaitForRequest(std::string url) {
-  const platform::HttpHandle transfer =
-      Http().Send({.url = url, .timeoutSeconds = kTimeoutSeconds, .maxReplyBytes = kMaxReplyBytes});
+  const platform::HttpHandle transfer = Http().Send({.url = url,
+                                                     .redirects = platform::Redirects::kAnywhere,
+                                                     .timeoutSeconds = kTimeoutSeconds,
+                                                     .maxReplyBytes = kMaxReplyBytes});
   while (!transfer->done) co_await NextFrame{};
   if (transfer->error.empty()) {
     tarvoApiResponce(transfer->body);

@@ -18,6 +18,7 @@ platform::HttpHandle JsonSession::Post(const std::string& url, const std::string
   platform::HttpRequest request{.url = url,
                                 .body = jsonString,
                                 .headers = {{"Content-Type", "application/json"}},
+                                .redirects = platform::Redirects::kSameOrigin,
                                 .timeoutSeconds = kTimeoutSeconds,
                                 .maxReplyBytes = kMaxReplyBytes};
   if (!sessionID_.empty()) request.headers.emplace_back("Cookie", sessionID_);
@@ -30,12 +31,9 @@ bool JsonSession::AdoptCookie(const platform::HttpTransfer& reply) {
   const std::size_t start = header.rfind(kCookieName);
   if (start == header.npos) return false;
   sessionID_ = header.substr(start, header.find_first_of(";\r\n", start) - start);
+  if (const std::size_t equals = sessionID_.find('='); equals != sessionID_.npos)
+    platform::RegisterSecret(sessionID_.substr(equals + 1));
   return true;
-}
-
-std::string JsonSession::Censor(std::string text, const std::string& key) const {
-  const std::string cookieValue = sessionID_.substr(sessionID_.find('=') + 1);
-  return ReplaceAll(ReplaceAll(std::move(text), key, "***"), cookieValue, "***");
 }
 
 std::string CompactJson(const nlohmann::ordered_json& value) {

@@ -10,14 +10,12 @@ namespace zorvas {
 // A conversation of JSON posts with one server, held together by its "PHPSESSID" cookie.
 class JsonSession {
  public:
+  // Never leaves the server that `url` names, since the body holds a key and the headers the cookie.
   platform::HttpHandle Post(const std::string& url, const std::string& jsonString) const;
 
-  // Keeps the first session cookie it is shown. False while there still is none.
+  // Keeps the first session cookie it is shown, and keeps it out of the log. False while there still is none.
   bool AdoptCookie(const platform::HttpTransfer& reply);
   void End() { sessionID_.clear(); }
-
-  // `text` without the cookie's value and `key`, which a server may echo but the log must not hold.
-  std::string Censor(std::string text, const std::string& key) const;
 
  private:
   std::string sessionID_;  // "PHPSESSID=..."
