@@ -24,7 +24,20 @@ class AccountDeletion : public Journey {
     Do("tap DeleteAccountButton; wait 10.5; tap ProgressConfirm; wait 0.3");
     Do("tap AgreeTick; tap AgreementConfirm; wait 0.3");
     TypeCode();
-    Do("tap CodeConfirm; wait 0.3");
+    Do("tap CodeConfirm; wait 1.2");
+  }
+
+  // The rectangle of a target that can be tapped now: left, top, width, height.
+  Json RectOf(const std::string& name) {
+    const Json targets = Do("targets")["targets"];
+    for (const Json& target : targets) {
+      if (target["name"] == name) return target["rect"];
+    }
+    throw std::runtime_error("cannot tap " + name);
+  }
+
+  void ExpectCancelOnTheLeft(const std::string& screen) {
+    EXPECT_LT(RectOf(screen + "Cancel")[0], RectOf(screen + "Confirm")[0]) << screen;
   }
 
   void ExpectFirstRun() {
@@ -73,6 +86,28 @@ TEST_F(AccountDeletion, EachScreenHoldsThePlayerBackUntilItIsSatisfied) {
 
   Do("back; back; wait 0.3; tap AboutClose; wait 0.3");
   EXPECT_TRUE(CanTap("Area0"));
+}
+
+TEST_F(AccountDeletion, BackingOutStaysOnTheLeftAndADoubleTapCannotDelete) {
+  StartOnMap(kVeteran);
+  Do("tap AboutButton; wait 0.3; tap DeleteAccountButton; wait 10.5");
+  ExpectCancelOnTheLeft("Progress");
+  Do("tap ProgressConfirm; wait 0.3");
+  ExpectCancelOnTheLeft("Agreement");
+  Do("tap AgreeTick; tap AgreementConfirm; wait 0.3");
+  ExpectCancelOnTheLeft("Code");
+  TypeCode();
+  // The second tap of a slow double tap lands on the last warning, opened by then, where its confirmation
+  // now stands too.
+  const Json code = RectOf("CodeConfirm");
+  const std::string centre = " " + std::to_string(code[0].get<int>() + code[2].get<int>() / 2) + " " +
+                             std::to_string(code[1].get<int>() + code[3].get<int>() / 2);
+  Do("tap" + centre + "; wait 0.3; tap" + centre + "; wait 2");
+  ExpectCancelOnTheLeft("Warning");
+  EXPECT_EQ(State()["coins"], kVeteran.coins);
+
+  Do("tap WarningConfirm");
+  TapWhenReady("NewGameButton");
 }
 
 TEST_F(AccountDeletion, AnUnansweredRequestWipesNothingAndEndsTheWait) {

@@ -21,6 +21,8 @@ namespace zorvas {
 namespace {
 
 constexpr int kThinkingSeconds = 10;
+// Longer than a double tap, whose second tap would otherwise land on the last warning's confirmation.
+constexpr float kWarningHoldSeconds = 1;
 constexpr int kLowestCode = 100000;
 constexpr int kCodeLimit = 999999;
 
@@ -133,9 +135,19 @@ void AboutUs::ConfirmDeleteAccountByCode() {
   Click();
   if (ParseDecimal<int>(deleteAccCode->GetText()) != deletecode) return Toast("About_Wrong_Code");
   OpenPopup(kWarning);
+  countdown_ = holdWarning();
+}
+
+Routine AboutUs::holdWarning() {
+  warningHeld = true;
+  warningConfirmImage->SetSprite("ui/buttons/grey");
+  co_await Seconds{kWarningHoldSeconds};
+  warningConfirmImage->SetSprite("ui/buttons/rose");
+  warningHeld = false;
 }
 
 void AboutUs::ConfirmWarning() {
+  if (warningHeld) return;
   if (std::exchange(ConfirmDeletePressed, true)) return Toast("About_Wait");
   Click();
   HttpRequestHandler::Instance().addHttpRequest(TARVO_HTTP_STATE::DELETE_ACC);

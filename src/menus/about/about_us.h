@@ -58,6 +58,7 @@ class AboutUs : public SceneSingleton<AboutUs> {
   Handle<Toggle> confirmAgreementTick;
   Handle<Text> VerificationCodeText;
   Handle<TextField> deleteAccCode;
+  Handle<Image> warningConfirmImage;
 
  private:
   void OnCreate() override;
@@ -68,12 +69,14 @@ class AboutUs : public SceneSingleton<AboutUs> {
   void PutAway(Screen screen);
   void ShowProgress();
   Routine decrementWaitTime();
+  Routine holdWarning();
   void loadFtue();
 
   Screen screen_ = kAbout;
   Routine countdown_;
   int WaitTime = 0;  // seconds until the first confirmation works
   int deletecode = 0;
+  bool warningHeld = false;  // the last warning's confirmation does not work yet
   bool ConfirmDeletePressed = false;
   bool creatingAccount_ = false;
 };

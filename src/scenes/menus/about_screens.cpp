@@ -150,10 +150,8 @@ Node& AddNotice(AboutUs& about, AboutUs::Screen which, const char* titleKey, con
 void BuildWarning(AboutUs& about) {
   Node& screen = AddNotice(about, AboutUs::kWarning, "About_Warning", "warning", "About_Last_Warning");
   AddFigure(screen, "startup/dorvana", Mood::kSad);
-  // The buttons change sides, so that a double tap on the screen before cannot delete the account.
-  AddChoice(about, screen, "Warning", &AboutUs::CancelWarning, &AboutUs::ConfirmWarning)
-      .node.SetPosition(kLeftButton);
-  screen.Find("WarningCancel")->SetPosition(kRightButton);
+  about.warningConfirmImage =
+      AddChoice(about, screen, "Warning", &AboutUs::CancelWarning, &AboutUs::ConfirmWarning).face;
 }
 
 void BuildDeleted(AboutUs& about) {
