@@ -3,9 +3,13 @@
 #include "model/constant.h"
 #include "model/design/upgrade_deseigner.h"
 #include "model/tarvo_constant.h"
+#include "platform/files.h"
 #include "progression/map/area_pop_ups.h"
 #include "screens/map_fixture.h"
+#include "services/backend/http_request_handler.h"
 #include "services/packages/load_asset_bundle.h"
+#include "services/packages/package_store.h"
+#include "standin/stand_ins.h"
 
 namespace zorvas {
 namespace {
@@ -58,6 +62,20 @@ TEST_F(MapRules, TheReturnFromAResultFollowsItsButton) {
     Arrive(levelsWon);
     EXPECT_EQ(NameOf(Constant::CurrentState()), NameOf(screen));
     EXPECT_FALSE(*flag);
+  }
+}
+
+TEST_F(MapRules, AKitchenThatCannotOpenIsNoticedUnlessTheAccountIsGone) {
+  for (const bool deletedOnServer : {false, true}) {
+    Arrive(4);
+    ASSERT_TRUE(InstallBuiltPackage(1));
+    platform::ReplaceFile(package_store::scenePath(0), "not a package");
+    HttpRequestHandler::Instance().isDataDeletedFromServer = deletedOnServer;
+    LoadAssetBundle::Instance().LoadGamePLay(1, /*suppliesPaid=*/1);
+    Wait(2.5f);
+    EXPECT_EQ(Manager().AlertPopOpen, !deletedOnServer);
+    EXPECT_EQ(Manager().AboutPanelPanelOpen, deletedOnServer);
+    EXPECT_EQ(Progress().GetUnlockedLevel(0), deletedOnServer ? 1 : 5);
   }
 }
 

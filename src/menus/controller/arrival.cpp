@@ -62,11 +62,12 @@ Routine GameManager::ShowMap() {
   Hide(MapPanel::kMapLoading);
   arriving_ = false;
 
+  MapHelpGenerator::Instance()->CheckForHelp();
   if (const std::optional<std::string> notice = LoadAssetBundle::Instance().TakeNotice()) {
-    OpenAlertPanel(*notice, StringConstant::getEnglishFont(), false);
+    // A wiped account has no kitchen left to tell of.
+    if (!AboutPanelPanelOpen) OpenAlertPanel(*notice, StringConstant::getEnglishFont(), false);
     co_return;
   }
-  MapHelpGenerator::Instance()->CheckForHelp();
   // A reward that opened behind the loading panel must not be swept away unclaimed.
   if (DailyBonusPopOpen || AboutPanelPanelOpen) co_return;
   if (ShowFirstDayReward() || OfferCrossPromotion()) co_return;
