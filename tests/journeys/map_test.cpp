@@ -134,6 +134,24 @@ TEST_F(Map, ADamagedKitchenReturnsToTheMapWithTheSupplyAndIsOfferedAgain) {
   EXPECT_TRUE(CanTap("DownloadYes"));
 }
 
+TEST_F(Map, ALanguageChosenInACafeWaitsUntilThePlayerLeavesIt) {
+  SavePlayer({.xpLevel = 20});
+  Patch("settings.json", {{"IsPurchasedArea1", "True"}});
+  Start();
+  ReachMap();
+  Do("tap Area1; wait 0.5; tap DownloadYes; until LEVEL_SCREEN; wait 0.5; tap SettingsButton; wait 0.5");
+  Do("tap LanguageButton; wait 0.5; tap LanguageSpanish; tap LanguageUse; wait 0.5; tap SettingsButton");
+  EXPECT_EQ(State()["language"], "English");
+  Do("wait 0.5; back; wait 0.5");
+  EXPECT_EQ(State()["language"], "Spanish");
+  Do("tap Area1; wait 0.5; tap Level1; wait 0.5; tap StartButton; until GAMEPLAY");
+  EXPECT_EQ(State()["language"], "English");
+  Quit();
+  Start();
+  ReachMap();
+  EXPECT_EQ(State()["language"], "Spanish");
+}
+
 TEST_F(Map, ALanguageChosenOverAScreenRelabelsIt) {
   StartOffline({.chawlLevelsWon = 3});
   const auto choose = [this](const std::string& language) {

@@ -49,6 +49,13 @@ void StringConstant::BackUpFont(int AreaIndex) {
   Localise::Instance().selectLanguage(kEnglish);
 }
 
+void StringConstant::ChooseLanguage(std::string lang) {
+  if (FontBackUp.empty()) return Localise::Instance().selectLanguage(std::move(lang));
+  FontBackUp = IsLanguage(lang) ? std::move(lang) : kEnglish;
+  Settings().SetString(Localise::kBackUpKey, FontBackUp);
+  Settings().Save();
+}
+
 void StringConstant::ResetFont() {
   if (FontBackUp.empty()) return;
   Settings().DeleteKey(Localise::kBackUpKey);

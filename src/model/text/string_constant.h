@@ -25,6 +25,8 @@ class StringConstant {
   // The second and third areas are shown in English; these switch to it and back.
   static void BackUpFont(int AreaIndex);
   static void ResetFont();
+  // The player's choice of language. During the temporary English it becomes the language to return to.
+  static void ChooseLanguage(std::string lang);
 
   // Set by every reload and cleared by whoever relabels.
   static bool LangChanged;

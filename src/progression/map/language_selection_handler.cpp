@@ -1,7 +1,6 @@
 #include "progression/map/language_selection_handler.h"
 
 #include "model/sound/sound_manager.h"
-#include "model/text/localise.h"
 #include "model/text/string_constant.h"
 #include "platform/log.h"
 
@@ -27,9 +26,8 @@ void LanguageSelectionHandler::selectLanguage(std::string name) {
 
 void LanguageSelectionHandler::Use() {
   try {
-    // Or leaving a cafe's level list would bring the old language back.
-    StringConstant::ResetFont();
-    Localise::Instance().selectLanguage(language);
+    // A cafe's list stays in English, and its kitchen with it, until the player leaves.
+    StringConstant::ChooseLanguage(language);
   } catch (const LocalizationError& error) {
     return Log("Localization--------- {}", error.what());
   }
