@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/renderer.h"
 #include "platform/sdl.h"
@@ -44,11 +45,23 @@ void ChooseVideoDriver(bool offscreen) {
   }
 }
 
+// Whether the drivers that ChooseVideoDriver picks have a display to show a window or a message box on.
+bool HasDisplay() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const bool onScreen = !driver || !*driver || std::string_view(driver).starts_with("x11") ||
+                        std::string_view(driver).starts_with("wayland");
+  return onScreen && (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"));
+}
+
 [[noreturn]] void Fail(const std::string& what) {
   throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
 }  // namespace
+
+void ShowRefusal(const std::string& title, const std::string& line) {
+  if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);
+}
 
 struct Window::State {
   Subsystem video{SDL_INIT_VIDEO};

@@ -1,6 +1,12 @@
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <tuple>
 
 #include "journeys/journey.h"
 #include "platform/files.h"
@@ -31,6 +37,68 @@ TEST_F(Journey, BadInputGivesOneLineAndAFailure) {
     const std::string said = platform::ReadFile(log).bytes;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_NE(said.find(complaint), said.npos) << said;
+  }
+}
+
+// Listens on loopback where an X display would, and turns away whatever comes to show something there, so
+// that nothing waits for a button.
+class LoopbackDisplay {
+ public:
+  LoopbackDisplay() {
+    constexpr int kFirstPort = 6000;
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    for (number_ = 50; number_ < 100; ++number_) {
+      address.sin_port = htons(kFirstPort + number_);
+      if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
+    }
+    listen(listener_, 4);
+    doorman_ = std::thread([this] {
+      for (int visitor; (visitor = accept(listener_, nullptr, nullptr)) >= 0;) {
+        ++visits_;
+        close(visitor);
+      }
+    });
+  }
+  ~LoopbackDisplay() {
+    shutdown(listener_, SHUT_RDWR);
+    doorman_.join();
+    close(listener_);
+  }
+
+  std::string Name() const { return "127.0.0.1:" + std::to_string(number_); }
+  int Visits() const { return visits_; }
+
+ private:
+  int listener_ = -1;
+  int number_ = 0;
+  std::atomic<int> visits_ = 0;
+  std::thread doorman_;
+};
+
+TEST_F(Journey, ARefusalToStartIsShownOnTheDisplayTooButHelpIsNot) {
+  Start({"--offline"});
+  Do("wait 0.1");
+  const TempFolder other;
+  const LoopbackDisplay display;
+  const std::string elsewhere = " --data-dir " + other.Path();
+  const std::tuple<std::string, int, bool> cases[] = {
+      {"zorvas --colour", 1, true},
+      {"zorvas --config /nowhere.json" + elsewhere, 1, true},
+      {"zorvas --data-dir /proc/zorvas", 1, true},
+      {"zorvas --data-dir " + DataFile(""), 1, true},
+      {"zorvas --help", 0, false},
+      {"zorvas --version", 0, false},
+      {"zorvas-drive --colour", 1, false},
+  };
+  for (const auto& [command, status, shown] : cases) {
+    const int before = display.Visits();
+    const std::string run = "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=" + display.Name() +
+                            " XDG_RUNTIME_DIR=/nowhere timeout 20 " ZORVAS_BUILD_DIR "/" + command +
+                            " >/dev/null 2>&1";
+    EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), status) << command;
+    EXPECT_EQ(display.Visits() > before, shown) << command;
   }
 }
 
