@@ -25,6 +25,7 @@ Game::Game(platform::Host& host, const Options& options)
 
 void Game::Step() {
   host_.http.Poll();
+  host_.desktop->Poll();
   world_.Step();
   audio_.Advance(Time::kStep);
   // On a full disk, trying again at every step would flood the log.

@@ -7,9 +7,11 @@
 #include "model/signals.h"
 #include "model/sound/sound_manager.h"
 #include "model/text/localise.h"
+#include "model/view/toaster.h"
 #include "progression/upgrades/food_upgrade_manager.h"
 #include "services/ads/ad_mob_sdk_manager.h"
 #include "services/analytics/custom_analytics.h"
+#include "services/device/store_links.h"
 #include "services/games/google_play_games_services.h"
 
 namespace zorvas {
@@ -24,6 +26,9 @@ void ConnectServices() {
   AdMobSdkManager::Instance().rewarded.Connect(DeliverVideoReward);
   Localise::languageSelected.Connect(model, [](const std::string& language) {
     CustomAnalytics::Instance().logGameLanguageSelectedEvent(language);
+  });
+  pageNotOpened.Connect(model, [] {
+    if (Toaster* toaster = Toaster::Instance()) toaster->ShowToastMessage(Tr("Page_Not_Opened"));
   });
 }
 

@@ -12,10 +12,10 @@ void Desktop::SetScreenSize(int width, int height) {
   device_.screenHeight = height;
 }
 
-bool Desktop::OpenUrl(const std::string& url) {
+bool Desktop::OpenUrl(const std::string& url, std::function<void()> failedLater) {
   // Addresses also come from servers, which must not get to open local files or other programs.
   const bool web = url.starts_with("http://") || url.starts_with("https://");
-  if (!web || !Launch(url)) {
+  if (!web || !Launch(url, std::move(failedLater))) {
     Log("Cannot open {}", url);
     return false;
   }

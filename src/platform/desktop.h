@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -50,8 +51,11 @@ class Desktop {
   const DeviceFacts& Device() const { return device_; }
   void SetScreenSize(int width, int height);
 
-  // False when nothing could open it. Only http and https addresses open, so "market://" links fail.
-  bool OpenUrl(const std::string& url);
+  // False when nothing could open it. Only http and https addresses open, so "market://" links fail. A launch
+  // that fails only later, as on a machine without a browser, calls `failedLater` from Poll().
+  bool OpenUrl(const std::string& url, std::function<void()> failedLater = {});
+  // On the main thread, once a step.
+  virtual void Poll() {}
   // Blocks until a button is pressed and returns its index; -1 when nothing was shown or pressed.
   int ShowMessage(const NativeMessage& message);
 
@@ -70,7 +74,7 @@ class Desktop {
  protected:
   static constexpr int kEveryReminder = -1;
 
-  virtual bool Launch(const std::string& /*url*/) { return true; }
+  virtual bool Launch(const std::string& /*url*/, std::function<void()> /*failedLater*/) { return true; }
   virtual int Ask(const NativeMessage& /*message*/) { return 0; }
   virtual void StartTimer(const Reminder& /*reminder*/) {}
   virtual void StopTimer(int /*id*/) {}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <future>
+#include <optional>
 
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr char kAppName[] = "Dorvana Zorvas";
 constexpr char kReminderUnit[] = "dorvana-zorvas-reminder-";
 
-// Runs a program to its end, without a shell and without its output.
-void Run(std::vector<std::string> command) {
+// Starts a program without a shell and without its output; none when it cannot start.
+std::optional<pid_t> Spawn(std::vector<std::string> command) {
   std::vector<char*> arguments;
   for (std::string& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
@@ -32,11 +33,15 @@ void Run(std::vector<std::string> command) {
     posix_spawn_file_actions_addopen(&silence, stream, "/dev/null", O_RDWR, 0);
   }
   pid_t child = 0;
-  int status = -1;
-  if (posix_spawnp(&child, arguments[0], &silence, nullptr, arguments.data(), environ) == 0) {
-    waitpid(child, &status, 0);
-  }
+  const bool started = posix_spawnp(&child, arguments[0], &silence, nullptr, arguments.data(), environ) == 0;
   posix_spawn_file_actions_destroy(&silence);
+  return started ? std::optional(child) : std::nullopt;
+}
+
+// Runs a program to its end.
+void Run(std::vector<std::string> command) {
+  int status = -1;
+  if (const std::optional<pid_t> child = Spawn(command)) waitpid(*child, &status, 0);
   if (status != 0) Log("{} ended with status {}", command[0], status);
 }
 
@@ -67,7 +72,29 @@ class SystemDesktop final : public Desktop {
   }
 
  private:
-  bool Launch(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+  // Not SDL_OpenURL, which answers before it knows whether anything could open the page.
+  bool Launch(const std::string& url, std::function<void()> failedLater) override {
+    const std::optional<pid_t> child = Spawn({"xdg-open", url});
+    if (child) openings_.push_back({*child, url, std::move(failedLater)});
+    return child.has_value();
+  }
+
+  // xdg-open may wait for the browser that it starts, so it is only looked at, never waited for.
+  void Poll() override {
+    std::vector<std::function<void()>> failed;
+    std::erase_if(openings_, [&failed](Opening& opening) {
+      int status = 0;
+      const pid_t ended = waitpid(opening.child, &status, WNOHANG);
+      if (ended == 0) return false;
+      if (ended == opening.child && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+        Log("Cannot open {}: xdg-open ended with status {}", opening.url, status);
+        if (opening.failedLater) failed.push_back(std::move(opening.failedLater));
+      }
+      return true;
+    });
+    // Only now, since one may open another page.
+    for (const auto& tell : failed) tell();
+  }
 
   int Ask(const NativeMessage& message) override {
     std::vector<SDL_MessageBoxButtonData> buttons;
@@ -112,7 +139,14 @@ class SystemDesktop final : public Desktop {
     });
   }
 
+  struct Opening {
+    pid_t child;
+    std::string url;
+    std::function<void()> failedLater;
+  };
+
   std::future<void> commands_;
+  std::vector<Opening> openings_;
 };
 
 }  // namespace

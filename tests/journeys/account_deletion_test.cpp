@@ -27,15 +27,6 @@ class AccountDeletion : public Journey {
     Do("tap CodeConfirm; wait 1.2");
   }
 
-  // The rectangle of a target that can be tapped now: left, top, width, height.
-  Json RectOf(const std::string& name) {
-    const Json targets = Do("targets")["targets"];
-    for (const Json& target : targets) {
-      if (target["name"] == name) return target["rect"];
-    }
-    throw std::runtime_error("cannot tap " + name);
-  }
-
   void ExpectCancelOnTheLeft(const std::string& screen) {
     EXPECT_LT(RectOf(screen + "Cancel")[0], RectOf(screen + "Confirm")[0]) << screen;
   }
@@ -100,9 +91,10 @@ TEST_F(AccountDeletion, BackingOutStaysOnTheLeftAndADoubleTapCannotDelete) {
   // The second tap of a slow double tap lands on the last warning, opened by then, where its confirmation
   // now stands too.
   const Json code = RectOf("CodeConfirm");
-  const std::string centre = " " + std::to_string(code[0].get<int>() + code[2].get<int>() / 2) + " " +
-                             std::to_string(code[1].get<int>() + code[3].get<int>() / 2);
-  Do("tap" + centre + "; wait 0.3; tap" + centre + "; wait 2");
+  TapMiddleOf(code);
+  Do("wait 0.3");
+  TapMiddleOf(code);
+  Do("wait 2");
   ExpectCancelOnTheLeft("Warning");
   EXPECT_EQ(State()["coins"], kVeteran.coins);
 

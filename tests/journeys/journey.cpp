@@ -93,6 +93,19 @@ bool Journey::CanTap(const std::string& name) {
   return std::ranges::any_of(targets, [&](const Json& target) { return target["name"] == name; });
 }
 
+Journey::Json Journey::RectOf(const std::string& name) {
+  const Json targets = Do("targets")["targets"];
+  for (const Json& target : targets) {
+    if (target["name"] == name) return target["rect"];
+  }
+  throw std::runtime_error("cannot tap " + name);
+}
+
+void Journey::TapMiddleOf(const Json& rect) {
+  Do("tap " + std::to_string(rect[0].get<int>() + rect[2].get<int>() / 2) + " " +
+     std::to_string(rect[1].get<int>() + rect[3].get<int>() / 2));
+}
+
 bool Journey::Shows(const std::string& words) {
   const Json texts = Do("texts")["texts"];
   return std::ranges::any_of(texts, [&](const Json& text) {

@@ -49,6 +49,10 @@ class Journey : public testing::Test {
 
   Json State() { return Do("state"); }
   bool CanTap(const std::string& name);
+  // Of a target that can be tapped now: left, top, width and height.
+  Json RectOf(const std::string& name);
+  // Also where something else has come to lie over the target since.
+  void TapMiddleOf(const Json& rect);
   // Some visible text contains these words.
   bool Shows(const std::string& words);
   // Both wait until the target can be tapped, closing any advertisement.

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "journeys/journey.h"
 #include "platform/files.h"
 
@@ -8,17 +10,6 @@ class Map : public Journey {
  protected:
   std::string Screen() { return State()["screen"]; }
   void StartOffline(const Player& player = {}) { StartOnMap(player, {"--offline"}); }
-  void TapMiddleOf(const Json& rect) {
-    Do("tap " + std::to_string(rect[0].get<int>() + rect[2].get<int>() / 2) + " " +
-       std::to_string(rect[1].get<int>() + rect[3].get<int>() / 2));
-  }
-  Json RectOf(const std::string& name) {
-    const Json targets = Do("targets")["targets"];
-    for (const Json& target : targets) {
-      if (target["name"] == name) return target["rect"];
-    }
-    throw std::runtime_error("cannot tap " + name);
-  }
 };
 
 TEST_F(Map, TheFirstTutorialLetsOnlyItsOwnTapsThroughAndRunsOnce) {
@@ -169,6 +160,28 @@ TEST_F(Map, ALanguageChosenOverAScreenRelabelsIt) {
     Do(close);
     ASSERT_EQ(relabelled.size(), fresh.size());
     for (size_t i = 0; i < fresh.size(); ++i) EXPECT_EQ(relabelled[i]["text"], fresh[i]["text"]) << opener;
+  }
+}
+
+TEST_F(Map, APageThatCannotOpenIsToldInThePlayersLanguage) {
+  // Offline there is no address for the privacy page, so it cannot open whatever the machine has.
+  StartOffline();
+  const std::pair<std::string, std::string> kToasts[] = {
+      {"English", "Could not open the page."},          {"Hindi", "पेज नहीं खुल सका।"},
+      {"Germany", "Die Seite ließ sich nicht öffnen."}, {"Spanish", "No se pudo abrir la página."},
+      {"French", "Impossible d'ouvrir la page."},       {"Bhasha", "Halaman tidak bisa dibuka."},
+      {"Russian", "Не удалось открыть страницу."},      {"Portuguese", "Não foi possível abrir a página."},
+  };
+  Do("tap SettingsButton; wait 0.5");
+  for (const auto& [language, words] : kToasts) {
+    Do("tap LanguageButton; wait 0.5; tap Language" + language + "; tap LanguageUse; wait 0.5");
+    const Json texts = Do("tap PrivacyButton; wait 0.5; texts")["texts"];
+    const auto toast = std::ranges::find_if(
+        texts, [&](const Json& text) { return text["text"].get<std::string>().starts_with(words); });
+    ASSERT_TRUE(toast != texts.end()) << language;
+    EXPECT_EQ((*toast)["fits"], true) << *toast;
+    Do("wait 4.5");
+    EXPECT_FALSE(Shows(words)) << language;
   }
 }
 

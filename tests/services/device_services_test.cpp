@@ -1,3 +1,7 @@
+#include <functional>
+#include <tuple>
+
+#include "model/signals.h"
 #include "model/tarvo_constant.h"
 #include "model/time/shared_clock.h"
 #include "services/device/local_notification_manager.h"
@@ -107,6 +111,27 @@ TEST_F(Device, StoreLinksFallBackToTheWebAndOnlyWebAddressesOpen) {
   OpenStorePage("a.b&c");
   EXPECT_FALSE(TheDesktop().OpenUrl("file:///etc/passwd"));
   EXPECT_THAT(TheDesktop().OpenedUrls(), ElementsAre("http://127.0.0.1:1/store/apps/details?id=a.b%26c"));
+}
+
+TEST_F(Device, APageIsToldAsNotOpenedOnceAndOnlyWhenNoAddressOpens) {
+  Start();
+  int told = 0;
+  pageNotOpened.Connect(Signals(), [&told] { ++told; });
+  const std::tuple<const char*, std::string, std::function<void()>, int> cases[] = {
+      {"store page", kDeadAddress, [] { OpenStorePage("a.b"); }, 0},
+      {"store page", "", [] { OpenStorePage("a.b"); }, 1},
+      {"publisher", "", OpenPublisherPage, 1},
+      {"privacy", kDeadAddress, OpenPrivacyPolicy, 0},
+      {"privacy", "", OpenPrivacyPolicy, 1},
+      {"another store's link", kDeadAddress, [] { OpenLink("itms-apps://itunes.apple.com/app/1"); }, 1},
+  };
+  for (const auto& [page, address, open, expected] : cases) {
+    Config().SetText("/servers/store", address);
+    Config().SetText("/servers/web", address);
+    told = 0;
+    open();
+    EXPECT_EQ(told, expected) << page << " at \"" << address << '"';
+  }
 }
 
 TEST_F(Device, TheNativeMessageQuitsAndTheDialogDoesNot) {

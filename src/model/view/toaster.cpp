@@ -11,11 +11,12 @@ constexpr float kCloseSeconds = 0.1f;
 
 }  // namespace
 
+// In real time, so that it also comes and goes over an advertisement, which stops game time.
 Routine Toaster::ShowToastMessage(std::string message) {
   Messages->SetText(std::move(message));
-  ScaleTo(ToastPanel->Child(0), 1, kOpenSeconds);
-  co_await Seconds{kShownSeconds};
-  ScaleTo(ToastPanel->Child(0), 0, kCloseSeconds);
+  ScaleTo(ToastPanel->Child(0), 1, kOpenSeconds, {.realTime = true});
+  co_await RealSeconds{kShownSeconds};
+  ScaleTo(ToastPanel->Child(0), 0, kCloseSeconds, {.realTime = true});
 }
 
 }  // namespace zorvas

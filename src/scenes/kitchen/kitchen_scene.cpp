@@ -11,6 +11,7 @@
 #include "scenes/kitchen/lessons.h"
 #include "scenes/kitchen/machine_placements.h"
 #include "scenes/kitchen/screens/kitchen_screens.h"
+#include "scenes/menus/toast_panel.h"
 
 namespace zorvas {
 namespace {
@@ -63,6 +64,7 @@ void BuildKitchenScene(World& world, int area) {
   BuildCustomerManager(kitchen);
   BuildKitchenScreens(kitchen);
   BuildLessons(kitchen.canvas);
+  BuildToaster();
 
   // Last, so that everything else has started when it loads the level.
   BuildLoader(kitchen);

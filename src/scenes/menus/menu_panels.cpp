@@ -3,6 +3,7 @@
 #include "menus/daily/congratulations.h"
 #include "menus/offers/offer_sequence.h"
 #include "scenes/map/map_scene.h"
+#include "scenes/menus/toast_panel.h"
 
 namespace zorvas {
 
@@ -22,7 +23,7 @@ void BuildMenuPanels(const MapScene& scene) {
                    {.closing = pay, .closed = payAndOffer});
 
   manager.AboutPanel = BuildAboutScreens(scene.Layer(MapLayer::kNotices));
-  BuildToaster(scene.Layer(MapLayer::kHelp));
+  BuildToaster();
 }
 
 }  // namespace zorvas

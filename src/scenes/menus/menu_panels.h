@@ -22,6 +22,5 @@ Popup& BuildCongratulationPopup(Node& parent);
 
 // The inactive container of the about screen and the deletion screens.
 Node& BuildAboutScreens(Node& parent);
-void BuildToaster(Node& parent);
 
 }  // namespace zorvas

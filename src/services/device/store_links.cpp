@@ -19,12 +19,20 @@ std::string UrlEscaped(const std::string& text) {
   return escaped;
 }
 
+// The first address that opens, or else the player is told.
+void OpenFirstOf(std::initializer_list<std::string> addresses) {
+  for (const std::string& address : addresses) {
+    if (TheDesktop().OpenUrl(address, [] { pageNotOpened(); })) return;
+  }
+  pageNotOpened();
+}
+
 }  // namespace
 
 void OpenLink(const std::string& link) {
-  if (TheDesktop().OpenUrl(link) || !link.starts_with(kStorePage)) return;
-  TheDesktop().OpenUrl(Config().Text("/servers/store") +
-                       "store/apps/details?id=" + link.substr(kStorePage.size()));
+  if (!link.starts_with(kStorePage)) return OpenFirstOf({link});
+  OpenFirstOf(
+      {link, Config().Text("/servers/store") + "store/apps/details?id=" + link.substr(kStorePage.size())});
 }
 
 void OpenStorePage(const std::string& storeIdentifier) {
@@ -42,12 +50,12 @@ void OpenOtherGamePage(int index) {
 
 void OpenPublisherPage() {
   const std::string publisher = UrlEscaped(Config().Text("/store/publisher"));
-  if (TheDesktop().OpenUrl("market://search?q=pub:" + publisher)) return;
-  TheDesktop().OpenUrl(Config().Text("/servers/store") + "store/apps/developer?id=" + publisher);
+  OpenFirstOf({"market://search?q=pub:" + publisher,
+               Config().Text("/servers/store") + "store/apps/developer?id=" + publisher});
 }
 
 void OpenPrivacyPolicy() {
-  TheDesktop().OpenUrl(Config().Text("/servers/web") + "TarvoPrivacy/privacy_policy.html");
+  OpenFirstOf({Config().Text("/servers/web") + "TarvoPrivacy/privacy_policy.html"});
 }
 
 }  // namespace zorvas
