@@ -7,7 +7,7 @@
 
 namespace zorvas {
 
-// Shows a short message for four seconds.
+// Shows a short message for four seconds, above everything. One is built for the whole run.
 class Toaster : public SceneSingleton<Toaster> {
  public:
   Handle<Node> ToastPanel;  // its first child scales in and out
