@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/input.h"
 #include "model/constant.h"
 #include "model/design/level_designer.h"
 #include "model/design/purchaser.h"
 #include "model/design/xp_level_up_manager.h"
+#include "model/progress/xp_level_gifts.h"
 #include "model/signals.h"
 #include "model/stored.h"
 #include "model/tarvo_constant.h"
@@ -134,6 +137,82 @@ TEST_F(ProgressTest, XpLevelsQueueAndWaitForTheMap) {
   XpLevelUpManager::isCreated = true;
   Step();
   EXPECT_EQ(asked, 0);
+}
+
+// A run that reaches XP level 2 and collects its popup, whose flights land on either side of a save, cut
+// short after each step. A start afterwards owes an uncollected popup and pays what a collected one still
+// owed.
+TEST_F(ProgressTest, AnXpGiftIsPaidOnceWhereverTheRunEnds) {
+  using enum UnpaidXpLevels::Part;
+  GameData& progress = Progress();
+  UnpaidXpLevels& gifts = progress.XpGifts();
+  const XpLevelGift gift = GiftOf(2, XpExtra::kSupplies);
+  const std::vector<std::function<void()>> steps = {
+      [&] { progress.AddXpPoints(LevelDesigner::Instance().GetXpPointsForXpLevel(1)); },
+      [&] { progress.saveData(); },
+      [&] { EXPECT_EQ(gifts.Open(2), XpExtra::kSupplies); },
+      [&] { EXPECT_THAT(gifts.Collect(2), ElementsAre(true, true, true)); },
+      [&] { progress.AddCoins(gift.coins), gifts.Credited(2, kCoins); },
+      [&] { progress.saveData(); },
+      [&] { progress.AddGems(gift.gems), gifts.Credited(2, kGems); },
+      [&] { progress.AddEnergy(gift.supplies), gifts.Credited(2, kExtra); },
+      [&] { progress.saveData(); },
+  };
+  for (size_t cut = 0; cut <= steps.size(); ++cut) {
+    SCOPED_TRACE(cut);
+    Settings().DeleteAll();
+    progress.SetDefaultData();
+    progress.SubEnergy(5);
+    progress.saveData();
+    for (size_t step = 0; step < cut; ++step) steps[step]();
+    Kill();
+    Launch();
+    const bool reached = cut >= 2;
+    const bool collected = cut >= 4;
+    EXPECT_EQ(Progress().XpLevel(), reached ? 2 : 1);
+    EXPECT_EQ(XpLevelUpManager::XplevelList, reached && !collected ? std::vector{2} : std::vector<int>{});
+    for (int restart = 0; restart < 2; ++restart) {
+      EXPECT_EQ(Progress().COIN(), 500 + collected * gift.coins);
+      EXPECT_EQ(Progress().GEM(), 50 + collected * gift.gems);
+      EXPECT_EQ(Progress().ENERGY(), collected * gift.supplies);
+      Kill();
+      Launch();
+    }
+  }
+}
+
+TEST_F(ProgressTest, AWildListOfUnpaidXpLevelsQueuesOnlyLevelsThatTheSaveHolds) {
+  const XpLevelGift gift = GiftOf(4, XpExtra::kNone);
+  const struct {
+    const char* stored;
+    std::vector<int> due;
+    int coins, gems;
+  } cases[] = {
+      {"nonsense", {}, 0, 0},
+      {R"({"level":4})", {}, 0, 0},
+      {R"([{"level":3},{"level":3},{"level":9},{"level":1},{"level":"4"},7,{"level":2.5},)"
+       R"({"level":4,"extra":99,"collected":"yes","paid":{"coins":"zz","gems":5}}])",
+       {3, 4},
+       0,
+       0},
+      // Tied to a save file that has since been replaced, so in it.
+      {R"([{"level":4,"collected":true,"paid":{"coins":"saved","gems":"0123456789abcdef"}}])", {}, 0, 0},
+      {R"([{"level":4,"collected":true,"paid":{"coins":"saved"}}])", {}, 0, gift.gems},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.stored);
+    Progress().Records().GAME_XP_LEVEL = 5;
+    Progress().saveData();
+    Settings().SetString("XpLevelsUnpaid", row.stored);
+    Kill();
+    Launch();
+    EXPECT_TRUE(GameData::loadedGameData);
+    EXPECT_EQ(XpLevelUpManager::XplevelList, row.due);
+    EXPECT_EQ(Progress().COIN(), 500 + row.coins);
+    EXPECT_EQ(Progress().GEM(), 50 + row.gems);
+    Progress().SubCoins(row.coins);
+    Progress().SubGems(row.gems);
+  }
 }
 
 TEST_F(ProgressTest, TheOldPlayerGiftIsDueOnceAndOnlyWithoutTheKey) {

@@ -56,7 +56,7 @@ TEST_F(XpPopup, LaterLevelsGiveTheOneExtraThatTheyShow) {
     record.GAME_ENERGY = 0;
     record.GAME_EXTRA_CUSTOMERS = stocksFull ? 10 : 0;
     record.GAME_EXTRA_TIME = stocksFull ? 80 : 0;
-    Reach({5});
+    Reach({5 + round});  // each level pays once
     const bool supplies = Screen().supplies.card->Active();
     const bool customer = Screen().customer.card->Active();
     const bool time = Screen().time.card->Active();
@@ -93,7 +93,7 @@ TEST_F(XpPopup, AnExtraShownAgainAfterAReloadIsTheSameAndCreditedOnce) {
   GAME_DATA& record = Progress().Records();
   for (int round = 0; round < 20; ++round) {
     record.GAME_EXTRA_CUSTOMERS = record.GAME_EXTRA_TIME = 0;
-    Reach({5});
+    Reach({5 + round});
     if (Screen().supplies.card->Active()) {
       Manager().OnBackPressed();
       Wait(kFlight);
@@ -111,7 +111,7 @@ TEST_F(XpPopup, AnExtraShownAgainAfterAReloadIsTheSameAndCreditedOnce) {
     }
     return;
   }
-  FAIL() << "level 5 never drew a customer or time";
+  FAIL() << "no level drew a customer or time";
 }
 
 TEST_F(XpPopup, ItWaitsForTheUpgradeTutorialWhichBuysTheStove) {

@@ -35,7 +35,7 @@ void XpLevelUpManager::SetWaitTime() {
 void XpLevelUpManager::Restore() {
   XplevelList.clear();
   isCreated = coinEffectOver = gemEffectOver = false;
-  currentXpLevel = carriedExtra = 0;
+  currentXpLevel = 0;
   waitTime = 0;
 }
 

@@ -21,8 +21,6 @@ class XpLevelUpManager : public Singleton<XpLevelUpManager> {
   // The open panel keeps these.
   static inline bool isCreated = false;
   static inline int currentXpLevel = 0;
-  // The extra reward of a panel that went down with its scene, already credited; 0 when none.
-  static inline int carriedExtra = 0;
   static inline bool coinEffectOver = false;
   static inline bool gemEffectOver = false;
   static inline float waitTime = 0;

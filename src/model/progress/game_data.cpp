@@ -22,7 +22,7 @@ constexpr std::string_view kOldUserKey = "IsOldUser";
 
 }  // namespace
 
-GameData::GameData() : file_(DataPath(kSaveFileName)) {
+GameData::GameData() : file_(DataPath(kSaveFileName)), unpaidXpLevels_(*this, DataPath(kSaveFileName)) {
   ReadConfiguration();
   StartNewPlayer(maxUnlockedLevels);
 }
@@ -51,6 +51,7 @@ void GameData::StartNewPlayer(const std::array<int, kAreaCount>& unlockedLevels)
   rateUs_ = {};
   isPurchasedArea_ = {true};
   gameData_ = {};
+  unpaidXpLevels_.Clear();
   for (int area = 0; area < kAreaCount; ++area)
     gameData_.AddArea(area, maxLevels[area], unlockedLevels[area]);
 }
@@ -59,9 +60,11 @@ void GameData::OnStart() {
   if (loadedGameData) return;
   if (CLEAR_DATA) file_.Delete();
   ApplyServerPrices();
+  setEnergyMaxVAlue(TarvoConstant::SUPPLIES_MAX_LIMIT);  // which the loaded supplies are held to
   loadRms();
   LoadRateUs();
   loadData();
+  XpLevelUpManager::XplevelList = unpaidXpLevels_.Load();
   saveData();
   Signals().gameStarted();
   FinishLoading();
@@ -117,7 +120,10 @@ bool GameData::loadData() {
   return true;
 }
 
-void GameData::saveData() { file_.Write(gameData_); }
+void GameData::saveData() {
+  unpaidXpLevels_.BeforeSave();
+  file_.Write(gameData_);
+}
 
 void GameData::OnUpdate() {
   if (!loadedGameData || !World::Current().GetInput().BackPressed()) return;

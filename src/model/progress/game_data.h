@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/singleton.h"
+#include "model/progress/unpaid_xp_levels.h"
 #include "model/save/game_record.h"
 #include "model/save/save_file.h"
 
@@ -133,6 +134,8 @@ class GameData : public Singleton<GameData> {
   int XpLevelPoints() const { return gameData_.GAME_XP_LEVEL_POINTS; }
   // Queues a level-up popup for each XP level reached.
   void AddXpPoints(int points);
+  // The gifts of the XP levels reached, until they are saved.
+  UnpaidXpLevels& XpGifts() { return unpaidXpLevels_; }
 
   bool IsAreaUnlocked(int area) const;
   int GetAreaUnlockedCount() const;
@@ -195,6 +198,7 @@ class GameData : public Singleton<GameData> {
 
   GAME_DATA gameData_;
   SaveFile file_;
+  UnpaidXpLevels unpaidXpLevels_;
   RateUs rateUs_;
   std::array<bool, kAreaCount> isPurchasedArea_{};
 };

@@ -65,11 +65,13 @@ int GameData::MaxUnlockedLevel() const {
 
 void GameData::AddXpPoints(int points) {
   const auto needed = [this] { return LevelDesigner::Instance().GetXpPointsForXpLevel(XpLevel()); };
+  const int before = XpLevel();
   gameData_.GAME_XP_LEVEL_POINTS += points;
   while (XpLevelPoints() >= needed()) {
     gameData_.GAME_XP_LEVEL_POINTS -= needed();
     XpLevelUpManager::createXpLevelUpPopUp(++gameData_.GAME_XP_LEVEL);
   }
+  if (XpLevel() > before) unpaidXpLevels_.Reached(before + 1, XpLevel());
 }
 
 bool GameData::IsAreaUnlocked(int area) const {

@@ -6,7 +6,6 @@
 #include "engine/world.h"
 #include "kitchen/effects/paper_effect.h"
 #include "kitchen/fly_ins/reward_fly_in.h"
-#include "model/design/level_designer.h"
 #include "model/design/xp_level_up_manager.h"
 #include "model/progress/game_data.h"
 #include "model/sound/sound_manager.h"
@@ -19,13 +18,7 @@ namespace {
 
 using Queue = XpLevelUpManager;
 
-constexpr int kGenerousLevel = 2;
-constexpr int kGenerousSupplies = 5;
-constexpr int kPlainLevel = 3;
-constexpr int kExtraSeconds = 10;
 constexpr float kCardGap = 16;
-
-bool DrawsOdd() { return World::Current().Chance().Range(0, 100) % 2 == 1; }
 
 void Show(const XpLevelUpScreen::Reward& reward, int amount, const std::string& unit = {}) {
   reward.card->SetActive(true);
@@ -49,51 +42,25 @@ void XpLevelUpScreen::OnUpdate() {
 
 void XpLevelUpScreen::createXpLevelUpPopUp(int xpLevel) {
   if (Queue::isCreated) return;
-  // A popup that went down with the map comes back with the extra that it showed and credited.
-  const std::optional<Extra> credited = Queue::carriedExtra != 0 && Queue::currentXpLevel == xpLevel
-                                            ? std::optional(static_cast<Extra>(Queue::carriedExtra))
-                                            : std::nullopt;
-  Queue::carriedExtra = 0;
   Queue::currentXpLevel = xpLevel;
+  // The same extra however often it shows, credited once.
+  const XpExtra extra = GameData::Instance().XpGifts().Open(xpLevel);
+  gift_ = GiftOf(xpLevel, extra);
   XplevelText->SetNumber(xpLevel);
-  Show(coins, LevelDesigner::Instance().GetCoinsForXpLevel(xpLevel));
-  Show(gems, LevelDesigner::Instance().GetGemsForXpLevel(xpLevel));
-  ShowExtraReward(xpLevel, credited);
+  Show(coins, gift_.coins);
+  Show(gems, gift_.gems);
+  for (const Reward& other : {supplies, customer, time}) other.card->SetActive(false);
+  switch (extra) {
+    case XpExtra::kSupplies: Show(supplies, gift_.supplies); break;
+    case XpExtra::kCustomer: Show(customer, gift_.customers); break;
+    case XpExtra::kTime: Show(time, gift_.seconds, Tr("Upgrades_Seconds")); break;
+    case XpExtra::kNone: break;
+  }
   ArrangeRewards();
 
   Queue::isCreated = allowClick = true;
   OpenPopup();
   CustomAnalytics::Instance().logXpLevelUpEvent(xpLevel);
-}
-
-XpLevelUpScreen::Extra XpLevelUpScreen::DrawExtra(int xpLevel) {
-  if (xpLevel == kPlainLevel) return Extra::kNone;
-  const GameData& progress = GameData::Instance();
-  const bool stocksFull = progress.IsTimeFull() && progress.IsExtraCustomerFull();
-  if (xpLevel == kGenerousLevel || stocksFull || !DrawsOdd()) return Extra::kSupplies;
-  return DrawsOdd() ? Extra::kCustomer : Extra::kTime;
-}
-
-void XpLevelUpScreen::ShowExtraReward(int xpLevel, std::optional<Extra> credited) {
-  for (const Reward& extra : {supplies, customer, time}) extra.card->SetActive(false);
-  SupplyAddedValue = 0;
-  drawn_ = credited ? *credited : DrawExtra(xpLevel);
-
-  GameData& progress = GameData::Instance();
-  switch (drawn_) {
-    case Extra::kSupplies:
-      SupplyAddedValue = xpLevel == kGenerousLevel ? kGenerousSupplies : 1;
-      return Show(supplies, SupplyAddedValue);
-    case Extra::kCustomer:
-      Show(customer, 1);
-      if (!credited) progress.AddExtraCustomers(1);
-      return;
-    case Extra::kTime:
-      Show(time, kExtraSeconds, Tr("Upgrades_Seconds"));
-      if (!credited) progress.AddExtraTime(kExtraSeconds);
-      return;
-    case Extra::kNone: return;
-  }
 }
 
 void XpLevelUpScreen::ArrangeRewards() {
@@ -123,29 +90,43 @@ void XpLevelUpScreen::CloseLevelUpPopup() {
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
   Queue::coinEffectOver = Queue::gemEffectOver = false;
 
-  const int coinGift = LevelDesigner::Instance().GetCoinsForXpLevel(Queue::currentXpLevel);
-  const int gemGift = LevelDesigner::Instance().GetGemsForXpLevel(Queue::currentXpLevel);
+  using Part = UnpaidXpLevels::Part;
+  const std::array<bool, Part::kPartCount> owed =
+      GameData::Instance().XpGifts().Collect(Queue::currentXpLevel);
   GameHudEffect& flights = *GameHudEffect::Insatnce;
-  flights.AddEffect(*coins.icon, this, EFFECT_TYPE::COINS, coinGift);
-  flights.AddEffect(*gems.icon, this, EFFECT_TYPE::GEMS, gemGift);
-  // Unheard: counted as a third arrival, it would free the queue under the next popup.
-  if (SupplyAddedValue > 0) flights.AddEffect(*supplies.icon, nullptr, EFFECT_TYPE::ENERGY, SupplyAddedValue);
+  // The flights do not say what landed; the credit just before each arrival does.
+  if (!std::exchange(hearsCredits_, true))
+    flights.credited.Connect(*this, [this](EFFECT_TYPE type) { landed_ = type; });
+  flightsDue_ = 0;
+  const auto fly = [&](const Reward& reward, EFFECT_TYPE type, int amount) {
+    flights.AddEffect(*reward.icon, this, type, amount);
+    ++flightsDue_;
+  };
+  if (owed[Part::kCoins]) fly(coins, EFFECT_TYPE::COINS, gift_.coins);
+  if (owed[Part::kGems]) fly(gems, EFFECT_TYPE::GEMS, gift_.gems);
+  if (owed[Part::kExtra] && gift_.supplies > 0) fly(supplies, EFFECT_TYPE::ENERGY, gift_.supplies);
+  if (flightsDue_ == 0) Queue::isCreated = false;
   PopupPanel->Close();
 
-  CustomAnalytics::Instance().logSourceEvent(CustomAnalytics::Coins_Key, coinGift, "XpLevelUpScreen");
-  CustomAnalytics::Instance().logSourceEvent(CustomAnalytics::Gems_Key, gemGift, "XpLevelUpScreen");
+  CustomAnalytics::Instance().logSourceEvent(CustomAnalytics::Coins_Key, gift_.coins, "XpLevelUpScreen");
+  CustomAnalytics::Instance().logSourceEvent(CustomAnalytics::Gems_Key, gift_.gems, "XpLevelUpScreen");
 }
 
 void XpLevelUpScreen::EffectOver() {
-  (Queue::coinEffectOver ? Queue::gemEffectOver : Queue::coinEffectOver) = true;
-  if (Queue::gemEffectOver) Queue::isCreated = false;
+  using Part = UnpaidXpLevels::Part;
+  const Part part = landed_ == EFFECT_TYPE::COINS  ? Part::kCoins
+                    : landed_ == EFFECT_TYPE::GEMS ? Part::kGems
+                                                   : Part::kExtra;
+  GameData::Instance().XpGifts().Credited(Queue::currentXpLevel, part);
+  Queue::coinEffectOver |= landed_ == EFFECT_TYPE::COINS;
+  Queue::gemEffectOver |= landed_ == EFFECT_TYPE::GEMS;
+  if (--flightsDue_ == 0) Queue::isCreated = false;
 }
 
 // The queue outlives the map, so a popup that goes down with the scene must not block it for good.
 void XpLevelUpScreen::OnSceneClosing() {
   if (!allowClick || !Queue::isCreated) return;
   Queue::XplevelList.insert(Queue::XplevelList.begin(), Queue::currentXpLevel);
-  Queue::carriedExtra = static_cast<int>(drawn_);
   Queue::isCreated = allowClick = false;
 }
 

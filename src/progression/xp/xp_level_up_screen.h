@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/singleton.h"
 #include "kitchen/fly_ins/effect_listner.h"
+#include "model/progress/xp_level_gifts.h"
 
 namespace zorvas {
 
@@ -13,7 +12,7 @@ class Text;
 
 // Shows the XP levels that wait in XpLevelUpManager's queue, one popup each. Coins, gems and supplies are
 // paid by their flights once the player collects; an extra customer or extra time is credited as the popup
-// opens.
+// opens. What is paid is kept in GameData::XpGifts(), so that a restart shows and pays only what is owed.
 class XpLevelUpScreen : public SceneSingleton<XpLevelUpScreen>, public IEffectListner {
  public:
   void createXpLevelUpPopUp(int xpLevel);
@@ -45,17 +44,14 @@ class XpLevelUpScreen : public SceneSingleton<XpLevelUpScreen>, public IEffectLi
   void OnUpdate() override;
 
  private:
-  // Kept in XpLevelUpManager::carriedExtra when the scene closes, so never 0.
-  enum class Extra { kNone = 1, kSupplies, kCustomer, kTime };
-  static Extra DrawExtra(int xpLevel);
-  // Credits a customer or time unless it was `credited` already.
-  void ShowExtraReward(int xpLevel, std::optional<Extra> credited);
   void ArrangeRewards();
   Routine OpenPopup();
   void OnSceneClosing();
 
-  int SupplyAddedValue = 0;
-  Extra drawn_ = Extra::kNone;
+  XpLevelGift gift_;
+  int flightsDue_ = 0;
+  EFFECT_TYPE landed_ = EFFECT_TYPE::COINS;
+  bool hearsCredits_ = false;
   // The popup is up and has not been collected.
   bool allowClick = false;
 };
