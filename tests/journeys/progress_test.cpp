@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "journeys/journey.h"
 
 namespace zorvas {
@@ -76,6 +78,38 @@ TEST_F(Progress, WildFilesStillGiveAGameThatPlays) {
   EXPECT_EQ(state["coins"], 1234);
   EXPECT_EQ(state["supplies"], 5);
   EXPECT_EQ(state["language"], "English");
+}
+
+TEST_F(Progress, AShortLevelListLocksNoLevelBelowTheUnlockedCountAndStocksStayUnderTheirCaps) {
+  SavePlayer({.chawlLevelsWon = 9});
+  Json save = ReadJson(kSave);
+  save.update({{"GAME_ENERGY", 1e300}, {"GAME_EXTRA_CUSTOMERS", 1e9}, {"GAME_EXTRA_TIME", 1e9}});
+  Json& levels = save["areas"][0]["AreaLevelData"]["levelInfo"];
+  for (const Json& shortList : {Json::array({levels[0], levels[1]}), Json("many"), Json::array({7, "x"})}) {
+    SCOPED_TRACE(shortList.dump());
+    Json patched = save;
+    patched["areas"][0]["AreaLevelData"]["levelInfo"] = shortList;
+    Patch(kSave, patched);
+    ComeBackAt(kNoon);
+    EXPECT_EQ(State()["supplies"], 5);
+    EXPECT_FALSE(Shows("000")) << "on the status bar";
+    Do("tap Area0; wait 1");
+    for (const int level : {1, 5, 9, 10}) {
+      Do(fmt::format("tap Level{}; wait 0.5", level));
+      EXPECT_TRUE(CanTap("StartButton")) << "level " << level;
+      Do("back; wait 0.5");
+    }
+    Do("tap Level10; wait 0.5; tap StartButton; until GAMEPLAY");
+    ASSERT_GT(Do("play expert")["stars"], 0);
+    const Json stocks = ReadJson(kSave);
+    EXPECT_EQ(stocks["GAME_EXTRA_CUSTOMERS"], 10);
+    EXPECT_EQ(stocks["GAME_EXTRA_TIME"], 80);
+    Quit();
+    const Json saved = ReadJson(kSave)["areas"][0]["AreaLevelData"];
+    EXPECT_EQ(saved["levelInfo"].size(), 60u);
+    EXPECT_EQ(saved["unlockedLevel"], 11) << "winning the newest level unlocks the next";
+    EXPECT_EQ(saved["levelInfo"][10]["levelStatus"], 3);
+  }
 }
 
 TEST_F(Progress, ThePlayersLanguageOutlastsAKillInAnEnglishArea) {

@@ -85,10 +85,32 @@ TEST(SaveFormat, AbsentKeysReadAsZeroAndAbsentRowsStayAsBuilt) {
   EXPECT_EQ(data.GAME_COINS, 7);
   EXPECT_EQ(data.GAME_EXTRA_TIME, 0);
   EXPECT_EQ(data.Area(0).levelInfo[0].starValue, 2);
-  EXPECT_EQ(data.Area(0).levelInfo[0].levelStatus, LEVEL_STATUS::LOCKED);
+  EXPECT_EQ(data.Area(0).levelInfo[0].levelStatus, LEVEL_STATUS::UNLOCKED_NOT_PLAYED)
+      << "the count is at least 1";
   EXPECT_EQ(data.Area(0).levelInfo[2].levelStatus, LEVEL_STATUS::UNLOCKED_NOT_PLAYED);
   EXPECT_THAT(data.Area(0).usedRecipeIds, ElementsAre(RECEIPE_ID::NOODLES, RECEIPE_ID::OMLET));
   EXPECT_EQ(data.Area(2).levelInfo[0].levelStatus, LEVEL_STATUS::UNLOCKED_NOT_PLAYED);
+}
+
+// A level below the unlocked count that loaded locked could never be unlocked again.
+TEST(SaveFormat, NoLevelBelowTheUnlockedCountLoadsLocked) {
+  for (const std::string levels :
+       {R"([{"levelStatus":2,"starValue":3},{"levelStatus":2}])", R"(7)", R"("many")", R"({"levelStatus":2})",
+        R"([{"levelStatus":2,"starValue":3},"x",null,{}])"}) {
+    SCOPED_TRACE(levels);
+    GAME_DATA data = NewPlayer(12);
+    ASSERT_TRUE(ReadSaveText(
+        R"({"areas":[{"AreaLevelData":{"unlockedLevel":10,"levelInfo":)" + levels + "}}]}", data));
+    const std::vector<LEVEL_INFO>& read = data.Area(0).levelInfo;
+    ASSERT_EQ(read.size(), 12u);
+    for (int level = 0; level < 10; ++level)
+      EXPECT_NE(read[level].levelStatus, LEVEL_STATUS::LOCKED) << level;
+    EXPECT_EQ(read[10].levelStatus, LEVEL_STATUS::LOCKED);
+    if (levels.starts_with("[{")) {
+      EXPECT_EQ(read[0].levelStatus, LEVEL_STATUS::UNLOCKED_PLAYED);
+      EXPECT_EQ(read[0].starValue, 3);
+    }
+  }
 }
 
 TEST(SaveFormat, DeepNestingDoesNotOverflowTheStack) {
@@ -170,6 +192,28 @@ TEST_F(SaveFileTest, AnUnreadableFileIsNeverOverwritten) {
   Restart();
   EXPECT_TRUE(GameData::loadedGameData);
   EXPECT_EQ(ReadFile(SavePath()).status, platform::FileContents::Status::kUnreadable);
+}
+
+TEST_F(SaveFileTest, StocksLoadWithinTheirCaps) {
+  const struct {
+    const char* stocks;
+    const char* serverCap;
+    double supplies;
+  } cases[] = {
+      {R"("GAME_ENERGY":1e300,"GAME_EXTRA_CUSTOMERS":1e9,"GAME_EXTRA_TIME":1e9)", "", 5},
+      {R"("GAME_ENERGY":8,"GAME_EXTRA_CUSTOMERS":11,"GAME_EXTRA_TIME":80.5)", "", 5},
+      {R"("GAME_ENERGY":8,"GAME_EXTRA_CUSTOMERS":10,"GAME_EXTRA_TIME":80)", "8", 8},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.stocks);
+    Settings().SetString("SUPPLIES_MAX_LIMIT", row.serverCap);
+    Kill();
+    ASSERT_TRUE(platform::ReplaceFile(SavePath(), fmt::format("{{{}}}", row.stocks)));
+    Launch();
+    EXPECT_EQ(Progress().ENERGY(), row.supplies);
+    EXPECT_EQ(Progress().EXTRA_CUTOMERS(), 10);
+    EXPECT_EQ(Progress().EXTRA_TIME(), 80);
+  }
 }
 
 TEST_F(SaveFileTest, WildValuesAreBroughtIntoRangeAndTheRestIsKept) {

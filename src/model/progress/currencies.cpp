@@ -65,6 +65,13 @@ void GameData::setEnergyMaxVAlue(double cap) {
   if (cap >= 1) gameData_.GAME_ENERGY_MAX_VALUE = std::min(cap, kLargestSuppliesCap);
 }
 
+// A save may come from a larger cap, or from elsewhere.
+void GameData::LimitStocks() {
+  gameData_.GAME_ENERGY = std::min(ENERGY(), EnergyMaxValue());
+  gameData_.GAME_EXTRA_CUSTOMERS = std::min(EXTRA_CUTOMERS(), gameData_.GAME_MAX_EXTRA_CUSTOMERS);
+  gameData_.GAME_EXTRA_TIME = std::min(EXTRA_TIME(), gameData_.GAME_MAX_EXTRA_TIME);
+}
+
 void GameData::NotEnoughCoins() { OpenShop(ShopPage::kCoins); }
 void GameData::NotEnoughGems() { OpenShop(ShopPage::kGems); }
 

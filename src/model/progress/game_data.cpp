@@ -116,6 +116,7 @@ void GameData::CheckOldPlayer() {
 bool GameData::loadData() {
   if (!file_.Load(gameData_)) return false;
   LimitUpgradeLevels();
+  LimitStocks();
   Log("Loded Data {}", ToSaveText(gameData_));  // as held, after the levels are brought into range
   return true;
 }

@@ -190,6 +190,7 @@ class GameData : public Singleton<GameData> {
   void CheckOldPlayer();
   void FinishLoading();
   void LimitUpgradeLevels();
+  void LimitStocks();
 
   AREA_LEVEL_DATA& CurrentArea();
   const AREA_LEVEL_DATA& CurrentArea() const;

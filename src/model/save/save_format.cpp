@@ -97,6 +97,12 @@ void ReadSharedAreaKeys(const Parsed& object, AREA_LEVEL_DATA& area) {
     ReadKeys(levels[index], level);
     level.starValue = std::min(level.starValue, kStarsPerLevel);
   }
+  // The list is built to the level table; a short or damaged one must not lock what the count unlocks, or
+  // nothing could unlock those levels again.
+  for (int index = 0; index < area.unlockedLevel; ++index) {
+    LEVEL_STATUS& status = area.levelInfo[index].levelStatus;
+    if (status == LEVEL_STATUS::LOCKED) status = LEVEL_STATUS::UNLOCKED_NOT_PLAYED;
+  }
   ReadRecipes(Member(object, "usedRecipeIds"), area.usedRecipeIds);
 }
 
