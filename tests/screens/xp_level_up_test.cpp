@@ -114,6 +114,43 @@ TEST_F(XpPopup, AnExtraShownAgainAfterAReloadIsTheSameAndCreditedOnce) {
   FAIL() << "no level drew a customer or time";
 }
 
+// Whether the save that followed the credit was written or not, the popup comes back with the same extra
+// and the stock holds it once.
+TEST_F(XpPopup, AnExtraShownBeforeAQuitOrACrashIsTheSameAfterTheRestartAndCreditedOnce) {
+  Progress().Records().GAME_XP_LEVEL = 100;
+  int round = 0;
+  for (const bool orderly : {true, false}) {
+    SCOPED_TRACE(orderly ? "quit" : "crash");
+    for (bool drawn = false; !drawn && round < 40; ++round) {
+      Progress().Records().GAME_EXTRA_CUSTOMERS = Progress().Records().GAME_EXTRA_TIME = 0;
+      Progress().saveData();
+      Reach({5 + round});
+      drawn = !Screen().supplies.card->Active();
+      if (!drawn) {
+        Manager().OnBackPressed();
+        Wait(kFlight);
+      }
+    }
+    const bool customer = Screen().customer.card->Active();
+    if (orderly) {
+      Restart();
+    } else {
+      Kill();
+      Launch();
+    }
+    Arrive();
+    Wait(1);
+    ASSERT_TRUE(IsUp());
+    EXPECT_EQ(XpLevelUpManager::currentXpLevel, 4 + round);
+    EXPECT_EQ(Screen().customer.card->Active(), customer);
+    EXPECT_EQ(Screen().time.card->Active(), !customer);
+    EXPECT_EQ(Progress().EXTRA_CUTOMERS(), customer ? 1 : 0);
+    EXPECT_EQ(Progress().EXTRA_TIME(), customer ? 0 : 10);
+    Manager().OnBackPressed();
+    Wait(kFlight);
+  }
+}
+
 TEST_F(XpPopup, ItWaitsForTheUpgradeTutorialWhichBuysTheStove) {
   Progress().setGameUpgradeHelpCompleted(false);
   Arrive(1);
