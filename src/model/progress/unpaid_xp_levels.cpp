@@ -80,14 +80,13 @@ std::vector<int> UnpaidXpLevels::Load() {
 
   const Json stored = Json::parse(Settings().GetString(kStoredKey), nullptr, /*allow_exceptions=*/false);
   for (const Json& entry : stored.is_array() ? stored : Json::array()) {
-    Level level = ReadLevel(entry);
+    const Level level = ReadLevel(entry);
     // The save may hold fewer levels than were reached: a run can end between the two writes.
-    if (level.xpLevel >= kFirstReachedLevel && level.xpLevel <= progress_.XpLevel())
-      levels_.push_back(std::move(level));
+    if (level.xpLevel >= kFirstReachedLevel && level.xpLevel <= progress_.XpLevel()) levels_.push_back(level);
   }
   std::ranges::stable_sort(levels_, {}, &Level::xpLevel);
-  const auto repeated = std::ranges::unique(levels_, {}, &Level::xpLevel);
-  levels_.erase(repeated.begin(), repeated.end());
+  const auto same = [](const Level& one, const Level& other) { return one.xpLevel == other.xpLevel; };
+  levels_.erase(std::unique(levels_.begin(), levels_.end(), same), levels_.end());
 
   Settle(FingerprintOf(save), /*restarted=*/true);
   std::vector<int> due;
