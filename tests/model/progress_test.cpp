@@ -144,26 +144,24 @@ TEST_F(ProgressTest, XpLevelsQueueAndWaitForTheMap) {
 // owed.
 TEST_F(ProgressTest, AnXpGiftIsPaidOnceWhereverTheRunEnds) {
   using enum UnpaidXpLevels::Part;
-  GameData& progress = Progress();
-  UnpaidXpLevels& gifts = progress.XpGifts();
   const XpLevelGift gift = GiftOf(2, XpExtra::kSupplies);
   const std::vector<std::function<void()>> steps = {
-      [&] { progress.AddXpPoints(LevelDesigner::Instance().GetXpPointsForXpLevel(1)); },
-      [&] { progress.saveData(); },
-      [&] { EXPECT_EQ(gifts.Open(2), XpExtra::kSupplies); },
-      [&] { EXPECT_THAT(gifts.Collect(2), ElementsAre(true, true, true)); },
-      [&] { progress.AddCoins(gift.coins), gifts.Credited(2, kCoins); },
-      [&] { progress.saveData(); },
-      [&] { progress.AddGems(gift.gems), gifts.Credited(2, kGems); },
-      [&] { progress.AddEnergy(gift.supplies), gifts.Credited(2, kExtra); },
-      [&] { progress.saveData(); },
+      [&] { Progress().AddXpPoints(LevelDesigner::Instance().GetXpPointsForXpLevel(1)); },
+      [&] { Progress().saveData(); },
+      [&] { EXPECT_EQ(Progress().XpGifts().Open(2), XpExtra::kSupplies); },
+      [&] { EXPECT_THAT(Progress().XpGifts().Collect(2), ElementsAre(true, true, true)); },
+      [&] { Progress().AddCoins(gift.coins), Progress().XpGifts().Credited(2, kCoins); },
+      [&] { Progress().saveData(); },
+      [&] { Progress().AddGems(gift.gems), Progress().XpGifts().Credited(2, kGems); },
+      [&] { Progress().AddEnergy(gift.supplies), Progress().XpGifts().Credited(2, kExtra); },
+      [&] { Progress().saveData(); },
   };
   for (size_t cut = 0; cut <= steps.size(); ++cut) {
     SCOPED_TRACE(cut);
     Settings().DeleteAll();
-    progress.SetDefaultData();
-    progress.SubEnergy(5);
-    progress.saveData();
+    Progress().SetDefaultData();
+    Progress().SubEnergy(5);
+    Progress().saveData();
     for (size_t step = 0; step < cut; ++step) steps[step]();
     Kill();
     Launch();

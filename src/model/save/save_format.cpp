@@ -99,7 +99,7 @@ void ReadSharedAreaKeys(const Parsed& object, AREA_LEVEL_DATA& area) {
   }
   // The list is built to the level table; a short or damaged one must not lock what the count unlocks, or
   // nothing could unlock those levels again.
-  for (int index = 0; index < area.unlockedLevel; ++index) {
+  for (int index = 0; index < std::min(area.unlockedLevel, levelCount); ++index) {
     LEVEL_STATUS& status = area.levelInfo[index].levelStatus;
     if (status == LEVEL_STATUS::LOCKED) status = LEVEL_STATUS::UNLOCKED_NOT_PLAYED;
   }
