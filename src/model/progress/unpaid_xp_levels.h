@@ -39,8 +39,8 @@ class UnpaidXpLevels {
   // Forgets them all, for a new player; the stored list is left to the settings store's owner.
   void Clear();
   // After the save is read: forgets levels that it does not hold, pays what a collected popup still owes and
-  // answers the levels whose popups are due, oldest first. A save file that exists but cannot be read makes
-  // the list read-only for this run, since nothing is saved then.
+  // answers the levels whose popups are due, oldest first. While a save file that exists cannot be read,
+  // nothing is saved, and the stored list is left untouched for the run.
   std::vector<int> Load();
 
   // Each of these XP levels, both included.
