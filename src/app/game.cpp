@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/wiring.h"
+#include "model/signals.h"
 #include "scenes/scenes.h"
 
 namespace zorvas {
@@ -29,8 +30,10 @@ void Game::Step() {
   world_.Step();
   audio_.Advance(Time::kStep);
   // On a full disk, trying again at every step would flood the log.
-  if (Time::RealNow() >= nextSettingsSave_ && !host_.settings.Save())
+  if (Time::RealNow() >= nextSettingsSave_ && !host_.settings.Save()) {
     nextSettingsSave_ = Time::RealNow() + kSettingsRetrySeconds;
+    Signals().saveFailed();
+  }
 }
 
 void Game::Quit() {

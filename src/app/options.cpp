@@ -41,6 +41,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, Program program) {
     app.add_option("--fail-at-write", options.failAtWrite, "Fail the Nth write, flush or rename")
         ->type_name("N");
     app.add_option("--die-at-write", options.dieAtWrite, "Be killed just before it instead")->type_name("N");
+    app.add_option("--deny-read", options.denyRead, "Refuse to read this file of the data folder")
+        ->type_name("NAME");
     options.host.headless = options.window.offscreen = true;
   } else {
     options.seed = std::random_device()();

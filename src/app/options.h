@@ -18,6 +18,8 @@ struct Options {
   // Each counts the writes, flushes and renames of files from 1; 0 is never.
   int failAtWrite = 0;
   int dieAtWrite = 0;
+  // A file of the data folder, by name, that opens as if its permissions forbade it.
+  std::string denyRead;
 };
 
 enum class Program { kGame, kDriver };

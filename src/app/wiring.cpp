@@ -1,5 +1,6 @@
 #include "app/wiring.h"
 
+#include "app/save_failure_notice.h"
 #include "app/video_rewards.h"
 #include "engine/ui/popup.h"
 #include "kitchen/fly_ins/reward_fly_in.h"
@@ -56,6 +57,7 @@ void ConnectLayers() {
   ConnectServices();
   ConnectKitchen();
   ConnectUpgrades();
+  Signals().saveFailed.Connect([] { SaveFailureNotice::Instance().Raise(); });
 }
 
 }  // namespace zorvas

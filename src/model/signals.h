@@ -37,6 +37,8 @@ class ModelSignals : public Singleton<ModelSignals> {
   Signal<> sessionClosing;
   // GooglePlayGamesServices::AddCoins, with the new lifetime total.
   Signal<int64_t> lifetimeCoinsChanged;
+  // A save or the settings could not be written, as on a full disk. The player is told once in a run.
+  Signal<> saveFailed;
   // The account is deleted. Whoever holds player state in memory (ads flags, games-service counts) returns it
   // to its defaults.
   Signal<> progressReset;

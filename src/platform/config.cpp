@@ -18,8 +18,12 @@ using nlohmann::json;
 }
 
 json ReadObject(const std::string& file) {
-  const FileContents contents = ReadFile(file);
-  if (!contents) Refuse(file, contents.Missing() ? "no such file" : "cannot be read");
+  using enum FileContents::Status;
+  const FileContents contents = ReadFile(file, kLargestStoredFile);
+  if (contents.status == kMissing) Refuse(file, "no such file");
+  if (contents.status == kNotAFile) Refuse(file, "not a regular file");
+  if (contents.status == kTooLarge) Refuse(file, "larger than any configuration could be");
+  if (!contents) Refuse(file, "cannot be read");
   json values = json::parse(contents.bytes, nullptr, false);
   if (!values.is_object()) Refuse(file, "not a JSON object");
   return values;

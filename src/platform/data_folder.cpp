@@ -18,10 +18,11 @@ std::string UserDataFolder() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
     return fmt::format("{}/dorvana-zorvas", xdg);
   }
-  if (const char* home = std::getenv("HOME"); home && *home) {
+  // A relative one would put the player's files wherever the game happens to be started.
+  if (const char* home = std::getenv("HOME"); home && *home == '/') {
     return fmt::format("{}/.local/share/dorvana-zorvas", home);
   }
-  throw std::runtime_error("no home folder is set; name a data folder with --data-dir");
+  throw std::runtime_error("no absolute home folder is set; name a data folder with --data-dir");
 }
 
 std::runtime_error Unwritable(const std::string& path, const std::string& reason) {

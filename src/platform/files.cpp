@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,14 @@ namespace fs = std::filesystem;
 
 std::mutex faultMutex;
 WriteFault::Predicate fault;
+ReadFault::Predicate readFault;
+
+bool MayOpen(const std::string& path) {
+  const std::lock_guard lock(faultMutex);
+  if (!readFault || !readFault(path)) return true;
+  errno = EACCES;
+  return false;
+}
 
 bool Allowed(WriteStep step, const std::string& path) {
   const std::lock_guard lock(faultMutex);
@@ -37,6 +46,7 @@ class Descriptor {
   Descriptor& operator=(const Descriptor&) = delete;
 
   bool IsOpen() const { return number_ >= 0; }
+  int Number() const { return number_; }
   bool Flush() const { return fsync(number_) == 0; }
 
   bool Write(std::string_view bytes) const {
@@ -48,14 +58,17 @@ class Descriptor {
     return true;
   }
 
-  bool ReadAll(std::string& bytes) const {
+  // Stops after `largest` + 1 bytes, since the size that the system gave may have been wrong or outgrown.
+  bool ReadAll(std::string& bytes, std::size_t largest) const {
     char block[1 << 16];
-    for (;;) {
-      const ssize_t count = read(number_, block, sizeof block);
+    while (bytes.size() <= largest) {
+      const std::size_t room = largest - bytes.size();
+      const ssize_t count = read(number_, block, room < sizeof block ? room + 1 : sizeof block);
       if (count == 0) return true;
       if (count < 0 && errno != EINTR) return false;
       if (count > 0) bytes.append(block, count);
     }
+    return true;
   }
 
  private:
@@ -64,12 +77,20 @@ class Descriptor {
 
 }  // namespace
 
-FileContents ReadFile(const std::string& path) {
+FileContents ReadFile(const std::string& path, std::size_t largest) {
   using enum FileContents::Status;
-  const Descriptor file(path, O_RDONLY);
-  if (!file.IsOpen()) return {errno == ENOENT || errno == ENOTDIR ? kMissing : kUnreadable};
+  const auto unreadable = [] { return FileContents{kUnreadable, "", errno}; };
+  if (!MayOpen(path)) return unreadable();
+  // Without O_NONBLOCK opening a pipe would wait for a writer.
+  const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
+  if (!file.IsOpen()) return errno == ENOENT || errno == ENOTDIR ? FileContents{kMissing} : unreadable();
+  struct stat status {};
+  if (fstat(file.Number(), &status) != 0) return unreadable();
+  if (!S_ISREG(status.st_mode)) return {kNotAFile};
+  if (static_cast<std::uintmax_t>(status.st_size) > largest) return {kTooLarge};
   std::string bytes;
-  if (!file.ReadAll(bytes)) return {kUnreadable};
+  if (!file.ReadAll(bytes, largest)) return unreadable();
+  if (bytes.size() > largest) return {kTooLarge};
   return {kRead, std::move(bytes)};
 }
 
@@ -105,6 +126,11 @@ std::string SetAside(const std::string& path) {
 bool FileExists(const std::string& path) {
   std::error_code error;
   return fs::is_regular_file(path, error);
+}
+
+bool PathExists(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0;
 }
 
 bool FolderExists(const std::string& path) {
@@ -147,6 +173,16 @@ std::string ExecutableFolder() {
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
   return error ? "." : executable.parent_path();
+}
+
+ReadFault::ReadFault(Predicate fails) {
+  const std::lock_guard lock(faultMutex);
+  readFault = std::move(fails);
+}
+
+ReadFault::~ReadFault() {
+  const std::lock_guard lock(faultMutex);
+  readFault = nullptr;
 }
 
 WriteFault::WriteFault(Predicate fails) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,16 +10,27 @@
 namespace zorvas::platform {
 
 struct FileContents {
-  enum class Status { kRead, kMissing, kUnreadable };
+  // kUnreadable: it is there but may not be read, as with a lack of permission. kNotAFile: a folder, a device
+  // or a pipe. kTooLarge: beyond the size asked for.
+  enum class Status { kRead, kMissing, kUnreadable, kNotAFile, kTooLarge };
 
   Status status = Status::kMissing;
   std::string bytes;
+  // What the system said, when it is kUnreadable.
+  int error = 0;
 
   bool Missing() const { return status == Status::kMissing; }
+  // Not a file that the game's own writes could have left.
+  bool Strange() const { return status == Status::kNotAFile || status == Status::kTooLarge; }
   explicit operator bool() const { return status == Status::kRead; }
 };
 
-FileContents ReadFile(const std::string& path);
+inline constexpr std::size_t kNoSizeLimit = std::size_t(-1);
+// Far beyond any file of the player's or any configuration: a full save is some 15 KB.
+inline constexpr std::size_t kLargestStoredFile = 1 << 20;
+
+// Reads only regular files, and none larger than `largest`, whose bytes it never holds.
+FileContents ReadFile(const std::string& path, std::size_t largest = kNoSizeLimit);
 
 inline constexpr int kOrdinaryFileMode = 0644;
 inline constexpr int kPrivateFileMode = 0600;
@@ -30,6 +42,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, int mode = kOr
 std::string SetAside(const std::string& path);
 
 bool FileExists(const std::string& path);
+// Anything at all is there, a broken link too.
+bool PathExists(const std::string& path);
 bool FolderExists(const std::string& path);
 bool CreateFolders(const std::string& path);
 bool MovePath(const std::string& from, const std::string& to);
@@ -43,6 +57,17 @@ std::vector<std::string> ListFiles(const std::string& folder);
 
 // Without a trailing "/".
 std::string ExecutableFolder();
+
+// While one exists, opening a file for which `fails` says so fails as it would without permission.
+class ReadFault {
+ public:
+  using Predicate = std::function<bool(const std::string& path)>;
+
+  explicit ReadFault(Predicate fails);
+  ~ReadFault();
+  ReadFault(const ReadFault&) = delete;
+  ReadFault& operator=(const ReadFault&) = delete;
+};
 
 enum class WriteStep { kWrite, kFlush, kRename };
 

@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/stored_json.h"
 
 namespace zorvas::platform {
 namespace {
@@ -18,17 +19,13 @@ bool IsInt(const json& value) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string file) : file_(std::move(file)) {
-  const FileContents contents = ReadFile(file_);
-  if (contents.Missing() || (contents && Load(contents.bytes))) return;
-  writable_ = !SetAside(file_).empty();
+SettingsStore::SettingsStore(std::string file) : file_(std::move(file), JsonObjectVerdict, kPrivateFileMode) {
+  if (const std::optional<std::string> text = file_.Load()) Load(ParseStoredJson(*text, file_.Path()));
 }
 
 SettingsStore::~SettingsStore() { Save(); }
 
-bool SettingsStore::Load(const std::string& text) {
-  const json stored = json::parse(text, nullptr, false);
-  if (!stored.is_object()) return false;
+void SettingsStore::Load(const json& stored) {
   for (const auto& [key, value] : stored.items()) {
     if (value.is_string()) {
       values_[key] = value.get<std::string>();
@@ -38,7 +35,6 @@ bool SettingsStore::Load(const std::string& text) {
       Log("The setting {} is neither a text nor an integer, and is dropped", key);
     }
   }
-  return true;
 }
 
 bool SettingsStore::HasKey(std::string_view key) const { return values_.contains(key); }
@@ -75,14 +71,12 @@ void SettingsStore::DeleteAll() {
 
 bool SettingsStore::Save() {
   if (!changed_) return true;
-  if (!writable_) return false;
   json stored = json::object();
   for (const auto& [key, value] : values_) {
     json& slot = stored[key];
     std::visit([&slot](const auto& held) { slot = held; }, value);
   }
-  changed_ = !ReplaceFile(file_, stored.dump(2, ' ', false, json::error_handler_t::replace) + "\n",
-                          kPrivateFileMode);
+  changed_ = !file_.Write(stored.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
   return !changed_;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "platform/kept_file.h"
 
 namespace zorvas::platform {
 
@@ -11,8 +14,8 @@ namespace zorvas::platform {
 // on Save() and when the store is destroyed. Reading a key as the other type gives the fallback.
 class SettingsStore {
  public:
-  // A file that does not parse is set aside, and the store starts empty. A single value of another type reads
-  // as absent.
+  // A file that does not parse is set aside, and the store starts from the last good copy, or empty. A single
+  // value of another type reads as absent. Throws std::runtime_error when the file may not be read.
   explicit SettingsStore(std::string file);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
@@ -34,13 +37,12 @@ class SettingsStore {
  private:
   using Value = std::variant<int, std::string>;
 
-  bool Load(const std::string& text);
+  void Load(const nlohmann::json& stored);
   void Set(std::string_view key, Value value);
 
-  std::string file_;
+  KeptFile file_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
-  bool writable_ = true;
 };
 
 }  // namespace zorvas::platform

@@ -8,9 +8,12 @@
 #include "model/design/level_designer.h"
 #include "model/design/receipe_deseigner.h"
 #include "model/design/upgrade_deseigner.h"
+#include "model/save/save_file.h"
 #include "model/save/save_format.h"
 #include "model/save/saved_fields.h"
+#include "platform/stored_json.h"
 #include "support/model_fixture.h"
+#include "support/strange_files.h"
 
 namespace zorvas {
 namespace {
@@ -172,26 +175,109 @@ TEST_F(SaveFileTest, AProcessKilledDuringASaveLeavesAWholeFile) {
   }
 }
 
-TEST_F(SaveFileTest, ADamagedFileIsSetAside) {
-  for (const std::string damaged : {"", R"({"GAME_COINS":9000,"are)", "[1]"}) {
-    LaunchWith(damaged);
-    EXPECT_EQ(Progress().COIN(), 500);
+TEST_F(SaveFileTest, ADamagedFileGivesWayToTheLastGoodCopy) {
+  Progress().AddCoins(25);
+  Progress().saveData();
+  for (const std::string damaged :
+       {"", R"({"GAME_COINS":9000,"are)", "[1]", "folder", "pipe", "device", "huge"}) {
+    SCOPED_TRACE(damaged);
+    Kill();
+    if (std::ranges::count(kStrangeThings, damaged)) {
+      PutStrangeThing(damaged, SavePath());
+    } else {
+      ASSERT_TRUE(platform::ReplaceFile(SavePath(), damaged));
+    }
+    Launch();
+    EXPECT_EQ(Progress().COIN(), 525);
     EXPECT_THAT(ReadFile(SavePath()).bytes, StartsWith(R"({"UnlockedAreaCount")"));
-    const platform::FileContents kept = ReadFile(SavePath() + ".damaged");
-    EXPECT_TRUE(kept && kept.bytes == damaged);
-    platform::DeleteFile(SavePath() + ".damaged");
+    EXPECT_TRUE(platform::PathExists(SavePath() + ".damaged"));
+    if (damaged.starts_with('[')) {
+      EXPECT_EQ(ReadFile(SavePath() + ".damaged").bytes, damaged);
+    }
+    std::filesystem::remove_all(SavePath() + ".damaged");
   }
 }
 
-TEST_F(SaveFileTest, AnUnreadableFileIsNeverOverwritten) {
+TEST_F(SaveFileTest, BadBytesAndNotNumbersCostOnlyTheirValues) {
+  std::string text = ReadFile(SavePath()).bytes;
+  text.replace(text.find(R"("GAME_GEMS":50)"), 14, R"("GAME_GEMS":NaN)");
+  text.replace(text.find(R"("GAME_COINS":500)"), 16, "\"GAME_COINS\":501,\"n\xFFte\":\"\xC3\"");
+  LaunchWith(text);
+  EXPECT_EQ(Progress().COIN(), 501);
+  EXPECT_EQ(Progress().GEM(), 0);
+  EXPECT_FALSE(platform::PathExists(SavePath() + ".damaged"));
+}
+
+TEST_F(SaveFileTest, AFileThatMayNotBeReadStopsTheGameAndIsLeftAlone) {
+  const std::string saved = ReadFile(SavePath()).bytes;
   Kill();
+  {
+    const platform::ReadFault denied([this](const std::string& path) { return path == SavePath(); });
+    EXPECT_THAT([this] { Launch(); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot read " + SavePath())));
+    Kill();
+  }
   // A link to itself cannot be read even by root, yet a rename would replace it.
   platform::DeleteFile(SavePath());
   ASSERT_EQ(symlink(SavePath().c_str(), SavePath().c_str()), 0);
-  Launch();
-  Restart();
-  EXPECT_TRUE(GameData::loadedGameData);
+  EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(SavePath())));
+  Kill();
   EXPECT_EQ(ReadFile(SavePath()).status, platform::FileContents::Status::kUnreadable);
+  EXPECT_EQ(ReadFile(SavePath() + ".last-good").bytes, saved);
+  EXPECT_FALSE(platform::PathExists(SavePath() + ".damaged"));
+}
+
+// Each damaged save must load as itself, mended, or as the last good copy: never as a new player.
+TEST(SaveFile, DamageAtAnyOffsetCostsAtMostTheLastWrite) {
+  const TempFolder folder;
+  const std::string path = folder / "save.json";
+  GAME_DATA good = NewPlayer(60);
+  good.GAME_COINS = 12345;
+  good.Area(0).levelInfo[0] = {LEVEL_STATUS::UNLOCKED_PLAYED, 3, 900, 2};
+  GAME_DATA copied = good;
+  copied.GAME_COINS = 999;
+  {
+    SaveFile file(path);
+    GAME_DATA ignored = NewPlayer(60);
+    ASSERT_FALSE(file.Load(ignored));
+    file.Write(copied);
+    // This one is not read back, so the copy stays the older save.
+    const platform::WriteFault fault(
+        [](WriteStep, const std::string& to) { return to.ends_with("last-good"); });
+    file.Write(good);
+  }
+  const std::string text = ReadFile(path).bytes;
+  const std::string copy = ReadFile(path + ".last-good").bytes;
+  ASSERT_EQ(copy, ToSaveText(copied));
+
+  const auto expect = [&](const std::string& damaged) {
+    GAME_DATA expected = NewPlayer(60);
+    if (!ReadSaveText(damaged, expected)) ReadSaveText(copy, expected);
+    ASSERT_TRUE(platform::ReplaceFile(path, damaged));
+    ASSERT_TRUE(platform::ReplaceFile(path + ".last-good", copy));
+    SaveFile file(path);
+    GAME_DATA loaded = NewPlayer(60);
+    EXPECT_TRUE(file.Load(loaded));
+    ASSERT_EQ(ToSaveText(loaded), ToSaveText(expected));
+    // Damage that leaves valid JSON cannot be told from a save, and becomes the copy; nothing else may.
+    const std::string kept = ReadFile(path + ".last-good").bytes;
+    EXPECT_TRUE(kept == copy || kept == damaged);
+    EXPECT_EQ(platform::JsonObjectVerdict(kept), platform::KeptFile::Verdict::kWhole);
+  };
+  const int stride = std::getenv("ZORVAS_THOROUGH") ? 1 : 101;
+  int fellBack = 0;
+  for (size_t at = 0; at < text.size() && !testing::Test::HasFailure(); at += stride) {
+    SCOPED_TRACE(at);
+    for (const char bad : {'\xFF', '}', '\0'}) {
+      std::string damaged = text;
+      damaged[at] = bad;
+      fellBack += !platform::ParseStoredJson(damaged, "test").is_object();
+      expect(damaged);
+    }
+    expect(text.substr(0, at));
+    std::filesystem::remove(path + ".damaged");
+  }
+  EXPECT_GT(fellBack, 0);
 }
 
 TEST_F(SaveFileTest, StocksLoadWithinTheirCaps) {

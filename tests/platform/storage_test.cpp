@@ -5,6 +5,8 @@
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/stored_json.h"
+#include "support/strange_files.h"
 #include "support/temp_folder.h"
 
 namespace zorvas::platform {
@@ -25,10 +27,38 @@ TEST(Files, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {
   }
 }
 
-TEST(Files, MissingIsNotUnreadable) {
+TEST(Files, TellMissingUnreadableAndStrangeApart) {
+  using enum FileContents::Status;
   const TempFolder folder;
   EXPECT_TRUE(ReadFile(folder / "absent").Missing());
-  EXPECT_EQ(ReadFile(folder.Path()).status, FileContents::Status::kUnreadable);
+  for (const char* kind : kStrangeThings) {
+    PutStrangeThing(kind, folder / kind);
+    EXPECT_TRUE(ReadFile(folder / kind, kLargestStoredFile).Strange()) << kind;
+  }
+  EXPECT_EQ(ReadFile(folder / "folder").status, kNotAFile);
+  EXPECT_EQ(ReadFile(folder / "huge", 1000).status, kTooLarge);
+
+  ReplaceFile(folder / "four", "four");
+  EXPECT_EQ(ReadFile(folder / "four", 3).status, kTooLarge);
+  EXPECT_EQ(ReadFile(folder / "four", 4).bytes, "four");
+  const ReadFault denied([](const std::string& path) { return path.ends_with("four"); });
+  EXPECT_EQ(ReadFile(folder / "four").status, kUnreadable);
+}
+
+TEST(StoredJson, OneBadValueCostsOnlyItself) {
+  const std::pair<std::string, nlohmann::json> cases[] = {
+      {"{\"a\":\"x\xFFy\xC3\",\"b\":1}", {{"a", "x\uFFFDy\uFFFD"}, {"b", 1}}},
+      {"{\"\xED\xA0\x80\":1,\"b\":\"\xF4\x90\x80\x80\"}",
+       {{"\uFFFD\uFFFD\uFFFD", 1}, {"b", "\uFFFD\uFFFD\uFFFD\uFFFD"}}},
+      {R"({"a":NaN,"b":[Infinity,-Infinity,+NaN],"c":2})",
+       {{"a", nullptr}, {"b", {nullptr, nullptr, nullptr}}, {"c", 2}}},
+      {R"({"a":1e999,"b":-1e999,"c":1.5e-3})", {{"a", 1e300}, {"b", -1e300}, {"c", 1.5e-3}}},
+      {R"({"NaN":"Infinity 1e999","e":"\"NaN"})", {{"NaN", "Infinity 1e999"}, {"e", "\"NaN"}}},
+      {"{\"\u00e9t\u00e9\":\"\xC3\xA9t\xC3\xA9\"}", {{"\u00e9t\u00e9", "\u00e9t\u00e9"}}},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(ParseStoredJson(text, "test"), expected) << text;
+  for (const char* broken : {R"({"a":)", "{\"a\xFF\":1", "{\xFF}", "NaN"})
+    EXPECT_FALSE(ParseStoredJson(broken, "test").is_object()) << broken;
 }
 
 TEST(Files, DeletingAFolderDoesNotFollowLinks) {
@@ -68,8 +98,65 @@ TEST(SettingsStore, EveryDamagedFileIsKeptUnderItsOwnName) {
     EXPECT_FALSE(settings.HasKey("a"));
     settings.SetInt("fresh", 1);
   }
-  EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("s", "s.damaged", "s.damaged-2", "s.damaged-3"));
+  EXPECT_THAT(ListFiles(folder.Path()),
+              ElementsAre("s", "s.damaged", "s.damaged-2", "s.damaged-3", "s.last-good"));
   EXPECT_EQ(ReadFile(folder / "s.damaged").bytes, R"({"a": 1)");
+}
+
+TEST(SettingsStore, ADamagedFileCostsOnlyWhatChangedSinceTheLastGoodCopy) {
+  const TempFolder folder;
+  const std::string file = folder / "settings.json";
+  const auto damage = [&](const std::string& kind) {
+    if (kind == "truncated") ReplaceFile(file, ReadFile(file).bytes.substr(0, 9));
+    if (kind == "bad byte") ReplaceFile(file, "\xFF" + ReadFile(file).bytes);
+    if (kind != "truncated" && kind != "bad byte") PutStrangeThing(kind, file);
+  };
+  for (const std::string kind : {"truncated", "bad byte", "folder", "pipe", "device", "huge"}) {
+    SCOPED_TRACE(kind);
+    std::filesystem::remove_all(folder.Path());
+    CreateFolders(folder.Path());
+    {
+      SettingsStore settings(file);
+      settings.SetInt("saved", 1);
+    }
+    {
+      SettingsStore settings(file);
+      settings.SetInt("saved", 2);
+      settings.SetInt("lost", 3);
+      const WriteFault fault([](WriteStep, const std::string& path) { return path.ends_with("last-good"); });
+      EXPECT_TRUE(settings.Save());  // the copy stays at "saved": 1
+    }
+    damage(kind);
+    {
+      const SettingsStore settings(file);
+      EXPECT_EQ(settings.GetInt("saved"), 1);
+      EXPECT_FALSE(settings.HasKey("lost"));
+    }
+    EXPECT_TRUE(PathExists(file + ".damaged"));
+    EXPECT_EQ(SettingsStore(file).GetInt("saved"), 1) << "the copy was not put back in place";
+  }
+}
+
+TEST(SettingsStore, BadBytesInATextCostNothingElse) {
+  const TempFolder folder;
+  ReplaceFile(folder / "s", "{\"lang\": \"Hindi\", \"note\xFF\": \"\xC3\", \"volume\": NaN, \"ChefId\": 2}");
+  const SettingsStore settings(folder / "s");
+  EXPECT_EQ(settings.GetString("lang"), "Hindi");
+  EXPECT_EQ(settings.GetInt("ChefId"), 2);
+  EXPECT_FALSE(settings.HasKey("volume"));
+  EXPECT_FALSE(PathExists(folder / "s.damaged"));
+}
+
+TEST(SettingsStore, AFileThatMayNotBeReadIsLeftAloneAndStopsTheGame) {
+  const TempFolder folder;
+  ReplaceFile(folder / "s", R"({"a": 1})");
+  {
+    const ReadFault denied([](const std::string& path) { return path.ends_with("/s"); });
+    EXPECT_THAT([&] { SettingsStore settings(folder / "s"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot read " + folder / "s")));
+  }
+  EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("s"));
+  EXPECT_EQ(ReadFile(folder / "s").bytes, R"({"a": 1})");
 }
 
 TEST(SettingsStore, OneMalformedValueCostsOnlyItself) {
@@ -94,12 +181,34 @@ TEST(DataFolder, AdmitsOneGameAtATimeAndMustBeWritable) {
               ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
 }
 
+TEST(DataFolder, ComesOnlyFromAbsoluteFolders) {
+  const TempFolder folder;
+  const auto saved = [](const char* name) { return std::string(std::getenv(name) ? std::getenv(name) : ""); };
+  const std::string home = saved("HOME");
+  const std::string xdg = saved("XDG_DATA_HOME");
+  const std::string relative = "relative/home";
+  const std::pair<std::string, std::string> refused[] = {{"", relative}, {relative, relative}, {"", ""}};
+  for (const auto& [dataHome, homeFolder] : refused) {
+    setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    setenv("HOME", homeFolder.c_str(), 1);
+    EXPECT_THAT([] { DataFolder data(""); }, ThrowsMessage<std::runtime_error>(HasSubstr("--data-dir")))
+        << dataHome << " " << homeFolder;
+  }
+  EXPECT_FALSE(std::filesystem::exists(relative));
+  setenv("HOME", folder.Path().c_str(), 1);
+  EXPECT_EQ(DataFolder("").Path(), folder / ".local/share/dorvana-zorvas");
+  setenv("HOME", home.c_str(), 1);
+  setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+}
+
 TEST(Configuration, AnOverlayChangesOnlyWhatItNamesAndBadOnesSayWhy) {
   const TempFolder folder;
   const HostOptions options{
       .dataDir = folder / "data", .configFile = folder / "config.json", .headless = true};
   EXPECT_THAT([&] { Host host(options); }, ThrowsMessage<std::runtime_error>(HasSubstr("no such file")));
 
+  PutStrangeThing("huge", folder / "huge.json");
+  PutStrangeThing("pipe", folder / "pipe.json");
   const std::pair<const char*, const char*> refused[] = {
       {"{", "not a JSON object"},
       {R"({"server": {}})", "unknown key /server"},
@@ -110,6 +219,14 @@ TEST(Configuration, AnOverlayChangesOnlyWhatItNamesAndBadOnesSayWhy) {
   for (const auto& [overlay, message] : refused) {
     ReplaceFile(options.configFile, overlay);
     EXPECT_THAT([&] { Host host(options); }, ThrowsMessage<std::runtime_error>(HasSubstr(message)));
+  }
+  for (const auto& [config, message] : {std::pair{"/dev/zero", "not a regular file"},
+                                        {"pipe.json", "not a regular file"},
+                                        {"huge.json", "larger than any configuration"}}) {
+    HostOptions strange = options;
+    strange.configFile = std::string(config).starts_with('/') ? config : folder / config;
+    EXPECT_THAT([&] { Host host(strange); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(strange.configFile + ": " + message)));
   }
 
   ReplaceFile(options.configFile, R"({"servers": {"web": "http://127.0.0.1:9/"}})");

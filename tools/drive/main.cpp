@@ -13,6 +13,9 @@ void Serve(const Options& options) {
     if (++count == options.dieAtWrite) std::raise(SIGKILL);
     return count == options.failAtWrite;
   });
+  const platform::ReadFault denied([&options](const std::string& path) {
+    return !options.denyRead.empty() && path.ends_with("/" + options.denyRead);
+  });
   Driver driver(options);
   for (std::string line; std::getline(std::cin, line);) {
     if (Arguments(line).Empty() || line.starts_with('#')) continue;

@@ -3,25 +3,25 @@
 #include <string>
 
 #include "model/save/game_record.h"
+#include "platform/kept_file.h"
 
 namespace zorvas {
 
-// The save file on disk. It never destroys progress it has not read: nothing is written before Load(), a
-// damaged file is set aside, and one that cannot be read is left alone for the whole run.
+// The save file on disk, with its last good copy. It never destroys progress it has not read: nothing is
+// written before Load(), and a damaged file is set aside and the copy read instead.
 class SaveFile {
  public:
-  explicit SaveFile(std::string path) : path_(std::move(path)) {}
+  explicit SaveFile(std::string path);
 
-  // Whether there was a file to read into `data`.
+  // Whether there was a file to read into `data`. Throws std::runtime_error when it may not be read.
   bool Load(GAME_DATA& data);
-  // A failure is logged and leaves the old file whole.
+  // A failure is logged, leaves the old file whole and raises Signals().saveFailed.
   void Write(const GAME_DATA& data) const;
   // What is written next replaces the file even if it could not be deleted.
   void Delete();
 
  private:
-  std::string path_;
-  bool mayWrite_ = false;
+  platform::KeptFile file_;
 };
 
 }  // namespace zorvas

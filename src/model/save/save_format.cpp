@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "model/save/save_keys.h"
+#include "platform/stored_json.h"
 
 namespace zorvas {
 namespace {
@@ -113,22 +113,6 @@ void ReadArea(const Parsed& areas, size_t index, Record& area) {
   ReadKeys(areas[index], area);
 }
 
-// The parser refuses a whole file over one number beyond a double, so such numbers are cut down first.
-std::string WithoutOverflowingNumbers(std::string text) {
-  constexpr const char* kDigits = "0123456789";
-  for (size_t at = text.find_first_of(kDigits); at != text.npos; at = text.find_first_of(kDigits, at)) {
-    char* end = nullptr;
-    const bool overflows = std::isinf(std::strtod(&text[at], &end));
-    const size_t length = end - &text[at];
-    if (overflows) {
-      text.replace(at, length, "1e300");
-    } else {
-      at += length;
-    }
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string ToSaveText(GAME_DATA data) {
@@ -139,7 +123,7 @@ std::string ToSaveText(GAME_DATA data) {
 }
 
 bool ReadSaveText(const std::string& text, GAME_DATA& data) {
-  const Parsed root = Parsed::parse(WithoutOverflowingNumbers(text), nullptr, /*allow_exceptions=*/false);
+  const Parsed root = platform::ParseStoredJson(text, "the save");
   if (!root.is_object()) return false;
 
   ReadKeys(root, data);

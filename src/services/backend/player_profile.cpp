@@ -14,7 +14,7 @@ std::string FileName() { return DataPath("PlayerProfile.txt"); }
 
 PlayerProfile loadData() {
   const std::optional<PlayerProfile> stored = ReadFromBinaryFile(FileName());
-  if (!stored && platform::FileExists(FileName())) platform::SetAside(FileName());
+  if (!stored && platform::PathExists(FileName())) platform::SetAside(FileName());
   return stored.value_or(PlayerProfile{});
 }
 

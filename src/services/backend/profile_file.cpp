@@ -1,7 +1,11 @@
 #include "services/backend/profile_file.h"
 
+#include <fmt/core.h>
+
 #include <cstdint>
+#include <cstring>
 #include <map>
+#include <stdexcept>
 
 #include "platform/files.h"
 
@@ -157,7 +161,11 @@ std::optional<PlayerProfile> DecodeProfile(std::string_view bytes) {
 }
 
 std::optional<PlayerProfile> ReadFromBinaryFile(const std::string& fileName) {
-  return DecodeProfile(platform::ReadFile(fileName).bytes);
+  const platform::FileContents file = platform::ReadFile(fileName, platform::kLargestStoredFile);
+  // A copy in its place would lose the account; the player can mend the permissions.
+  if (file.status == platform::FileContents::Status::kUnreadable)
+    throw std::runtime_error(fmt::format("cannot read {}: {}", fileName, std::strerror(file.error)));
+  return DecodeProfile(file.bytes);
 }
 
 bool WriteToBinaryFile(const std::string& fileName, const PlayerProfile& profile) {

@@ -60,7 +60,9 @@ std::string UserIdIn(const Reply& request) { return request[ATTRIBUTE_USER_ID].T
 Backend::Backend(std::string accountsFile, const platform::Clock& clock)
     : accountsFile_(std::move(accountsFile)), clock_(clock), configuration_(RemoteConfiguration()) {
   // Losing this file loses no player anything.
-  const Reply stored = Reply::Parse(platform::ReadFile(accountsFile_).bytes);
+  const platform::FileContents file = platform::ReadFile(accountsFile_, platform::kLargestStoredFile);
+  if (file.Strange()) platform::SetAside(accountsFile_);
+  const Reply stored = Reply::Parse(file.bytes);
   lastUserId_ = std::max<std::int64_t>(lastUserId_, stored["lastUserId"].Number<int>().value_or(0));
   for (std::size_t i = 0; i < stored["deleted"].Size(); ++i)
     deleted_.insert(stored["deleted"].At(i).Text().value_or(""));

@@ -1,0 +1,83 @@
+#include "platform/kept_file.h"
+
+#include <fmt/core.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "platform/log.h"
+#include "platform/stored_json.h"
+
+namespace zorvas::platform {
+
+KeptFile::Verdict JsonObjectVerdict(const std::string& text) {
+  int mends = 0;
+  if (!ParseStoredJson(text, "a stored file", &mends).is_object()) return KeptFile::Verdict::kUnusable;
+  return mends > 0 ? KeptFile::Verdict::kMended : KeptFile::Verdict::kWhole;
+}
+
+KeptFile::KeptFile(std::string path, Understood understood, int mode)
+    : path_(std::move(path)), understood_(std::move(understood)), mode_(mode) {}
+
+std::optional<std::string> KeptFile::Load() {
+  const FileContents file = ReadFile(path_, kLargestStoredFile);
+  if (file.status == FileContents::Status::kUnreadable) {
+    // Most likely its permissions, which the player can mend; a copy in its place would hide the file.
+    throw std::runtime_error(fmt::format("cannot read {}: {}", path_, std::strerror(file.error)));
+  }
+  mayWrite_ = true;
+  if (file.Missing()) return std::nullopt;
+  if (const Verdict verdict = file ? understood_(file.bytes) : Verdict::kUnusable;
+      verdict != Verdict::kUnusable) {
+    if (verdict == Verdict::kWhole) KeepCopy(file.bytes);
+    return file.bytes;
+  }
+
+  if (file.Strange()) Log("{} is not a file of the game's, or too large to be one", path_);
+  mayWrite_ = !SetAside(path_).empty();
+  if (!mayWrite_) return std::nullopt;
+  std::optional<std::string> copy = LoadCopy();
+  if (copy) {
+    Log("{} is read from its last good copy", path_);
+    ReplaceFile(path_, *copy, mode_);
+  }
+  return copy;
+}
+
+std::optional<std::string> KeptFile::LoadCopy() {
+  const FileContents copy = ReadFile(CopyPath(), kLargestStoredFile);
+  if (copy && understood_(copy.bytes) == Verdict::kWhole) return copy.bytes;
+  // Damage since it was checked, or another program's doing.
+  if (!copy.Missing() && copy.status != FileContents::Status::kUnreadable) SetAside(CopyPath());
+  return std::nullopt;
+}
+
+void KeptFile::KeepCopy(const std::string& text) const {
+  const FileContents copy = ReadFile(CopyPath(), kLargestStoredFile);
+  if (copy && copy.bytes == text) return;
+  if (!ReplaceFile(CopyPath(), text, mode_)) Log("The last good copy of {} is not updated", path_);
+}
+
+bool KeptFile::Write(std::string_view text) const {
+  if (!mayWrite_) {
+    Log("Not writing over {}, which has not been read", path_);
+    return false;
+  }
+  if (!ReplaceFile(path_, text, mode_)) return false;
+  // Only what the disk gives back is trusted as the copy.
+  const FileContents back = ReadFile(path_, kLargestStoredFile);
+  if (back && back.bytes == text && understood_(back.bytes) == Verdict::kWhole) {
+    KeepCopy(back.bytes);
+  } else {
+    Log("{} does not read back as written", path_);
+  }
+  return true;
+}
+
+bool KeptFile::Delete() {
+  mayWrite_ = true;
+  const bool deleted = DeleteFile(path_);
+  return DeleteFile(CopyPath()) && deleted;
+}
+
+}  // namespace zorvas::platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace zorvas::platform {
+
+// A file of the player's, kept beside "<path>.last-good": a copy of the last version that was read back
+// whole and understood without mending. A damaged file then costs at most what was written since that copy.
+class KeptFile {
+ public:
+  // Whether its reader can use a text, and whether it had to mend it first.
+  enum class Verdict { kUnusable, kMended, kWhole };
+  using Understood = std::function<Verdict(const std::string& text)>;
+
+  KeptFile(std::string path, Understood understood, int mode);
+
+  // The text of the file, or of the last good copy when the file is damaged, too large or not a file at all;
+  // the damaged one is set aside and the copy put in its place. Nothing when there is neither. Throws
+  // std::runtime_error, touching nothing, when the file is there but may not be read.
+  std::optional<std::string> Load();
+  // Replaces the file, and the copy too once the file reads back as written. False when the file could not
+  // be written, or was not loaded first.
+  bool Write(std::string_view text) const;
+  // Both are gone afterwards, and what is written next is kept whatever the file was.
+  bool Delete();
+
+  const std::string& Path() const { return path_; }
+  std::string CopyPath() const { return path_ + ".last-good"; }
+
+ private:
+  std::optional<std::string> LoadCopy();
+  void KeepCopy(const std::string& text) const;
+
+  std::string path_;
+  Understood understood_;
+  int mode_;
+  bool mayWrite_ = false;
+};
+
+// For a file that holds one JSON object.
+KeptFile::Verdict JsonObjectVerdict(const std::string& text);
+
+}  // namespace zorvas::platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/files.h"
+
+namespace zorvas {
+
+// What a hostile disk may put where a file of the player's belongs: none of it may be read.
+inline constexpr const char* kStrangeThings[] = {"folder", "pipe", "device", "huge"};
+
+inline void PutStrangeThing(const std::string& kind, const std::string& path) {
+  std::filesystem::remove_all(path);
+  if (kind == "folder") platform::CreateFolders(path + "/inside");
+  if (kind == "pipe") {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  }
+  if (kind == "device") std::filesystem::create_symlink("/dev/zero", path);
+  if (kind == "huge") {
+    ASSERT_TRUE(platform::ReplaceFile(path, ""));
+    std::filesystem::resize_file(path, 6ull << 30);  // sparse, so it takes no room
+  }
+}
+
+}  // namespace zorvas
