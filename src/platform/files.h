@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,18 @@ struct FileContents {
   // Not a file that the game's own writes could have left.
   bool Strange() const { return status == Status::kNotAFile || status == Status::kTooLarge; }
   explicit operator bool() const { return status == Status::kRead; }
+};
+
+// A file of the player's that is there but may not be read. It ends the run with this one line, since the
+// player can mend the permissions and a fresh file in its place would hide theirs. It is no runtime_error,
+// so that nothing that recovers from those recovers from this.
+class UnreadableFile : public std::exception {
+ public:
+  UnreadableFile(const std::string& path, int error);
+  const char* what() const noexcept override { return message_.c_str(); }
+
+ private:
+  std::string message_;
 };
 
 inline constexpr std::size_t kNoSizeLimit = std::size_t(-1);

@@ -21,10 +21,7 @@ KeptFile::KeptFile(std::string path, Understood understood, int mode)
 
 std::optional<std::string> KeptFile::Load() {
   const FileContents file = ReadFile(path_, kLargestStoredFile);
-  if (file.status == FileContents::Status::kUnreadable) {
-    // Most likely its permissions, which the player can mend; a copy in its place would hide the file.
-    throw std::runtime_error(fmt::format("cannot read {}: {}", path_, std::strerror(file.error)));
-  }
+  if (file.status == FileContents::Status::kUnreadable) throw UnreadableFile(path_, file.error);
   mayWrite_ = true;
   if (file.Missing()) return std::nullopt;
   if (const Verdict verdict = file ? understood_(file.bytes) : Verdict::kUnusable;

@@ -15,7 +15,7 @@ namespace zorvas::platform {
 class SettingsStore {
  public:
   // A file that does not parse is set aside, and the store starts from the last good copy, or empty. A single
-  // value of another type reads as absent. Throws std::runtime_error when the file may not be read.
+  // value of another type reads as absent. Throws UnreadableFile when the file may not be read.
   explicit SettingsStore(std::string file);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;

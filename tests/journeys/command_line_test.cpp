@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -11,6 +12,7 @@
 #include "journeys/journey.h"
 #include "platform/files.h"
 #include "platform/renderer.h"
+#include "support/strange_files.h"
 
 namespace zorvas {
 namespace {
@@ -20,20 +22,29 @@ TEST_F(Journey, BadInputGivesOneLineAndAFailure) {
   Do("wait 0.1");
   const TempFolder other;
   const std::string elsewhere = " --data-dir " + other.Path();
+  PutStrangeThing("pipe", other / "pipe.json");
+  PutStrangeThing("huge", other / "huge.json");
   const std::pair<std::string, std::string> cases[] = {
       {"--colour", "--colour"},
       {"--size big", "--size"},
       {"--config /nowhere.json" + elsewhere, "/nowhere.json"},
+      {"--config /dev/zero" + elsewhere, "/dev/zero: not a regular file"},
+      {"--config " + other / "pipe.json" + elsewhere, "pipe.json: not a regular file"},
+      {"--config " + other / "huge.json" + elsewhere, "huge.json: larger than any configuration"},
       {"--data-dir /proc/zorvas", "/proc/zorvas"},
       {"--data-dir " + DataFile(""), "running"},
       {"--offline" + elsewhere, "display"},
+      {"HOME=relative/home", "--data-dir"},
   };
   for (const auto& [flags, complaint] : cases) {
     const std::string log = other.Path() + "/stderr";
-    const std::string game =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nowhere timeout "
-        "20 " ZORVAS_BUILD_DIR "/zorvas ";
-    EXPECT_EQ(WEXITSTATUS(std::system((game + flags + " 2>" + log).c_str())), 1) << flags;
+    // What comes before the program's name belongs to env.
+    const bool environment = flags.starts_with("HOME=");
+    const std::string game = fmt::format(
+        "cd {} && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_DATA_HOME "
+        "XDG_RUNTIME_DIR=/nowhere {} timeout 20 {}/zorvas {}",
+        other.Path(), environment ? flags : "", ZORVAS_BUILD_DIR, environment ? "" : flags);
+    EXPECT_EQ(WEXITSTATUS(std::system((game + " 2>" + log).c_str())), 1) << flags;
     const std::string said = platform::ReadFile(log).bytes;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_NE(said.find(complaint), said.npos) << said;
@@ -99,6 +110,25 @@ TEST_F(Journey, ARefusalToStartIsShownOnTheDisplayTooButHelpIsNot) {
                             " >/dev/null 2>&1";
     EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), status) << command;
     EXPECT_EQ(display.Visits() > before, shown) << command;
+  }
+}
+
+TEST_F(Journey, AFileThatMayNotBeReadStopsTheGameAndIsLeftAlone) {
+  StartOnMap();
+  Quit();
+  for (const char* name : {"dorvanaZorvas.json", "settings.json", "PlayerProfile.txt"}) {
+    const std::string before = platform::ReadFile(DataFile(name)).bytes;
+    ASSERT_FALSE(before.empty()) << name;
+    const std::string log = DataFile("stderr");
+    const std::string driver =
+        fmt::format("echo 'wait 5' | {}/zorvas-drive --data-dir {} --deny-read {} 2>{}", ZORVAS_BUILD_DIR,
+                    DataFile(""), name, log);
+    EXPECT_EQ(WEXITSTATUS(std::system(driver.c_str())), 1) << name;
+    const std::string said = platform::ReadFile(log).bytes;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_NE(said.find("cannot read " + DataFile(name)), said.npos) << said;
+    EXPECT_EQ(platform::ReadFile(DataFile(name)).bytes, before) << name;
+    EXPECT_FALSE(platform::PathExists(DataFile(name) + ".damaged")) << name;
   }
 }
 

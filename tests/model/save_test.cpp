@@ -214,13 +214,13 @@ TEST_F(SaveFileTest, AFileThatMayNotBeReadStopsTheGameAndIsLeftAlone) {
   {
     const platform::ReadFault denied([this](const std::string& path) { return path == SavePath(); });
     EXPECT_THAT([this] { Launch(); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cannot read " + SavePath())));
+                testing::ThrowsMessage<platform::UnreadableFile>(HasSubstr("cannot read " + SavePath())));
     Kill();
   }
   // A link to itself cannot be read even by root, yet a rename would replace it.
   platform::DeleteFile(SavePath());
   ASSERT_EQ(symlink(SavePath().c_str(), SavePath().c_str()), 0);
-  EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(SavePath())));
+  EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<platform::UnreadableFile>(HasSubstr(SavePath())));
   Kill();
   EXPECT_EQ(ReadFile(SavePath()).status, platform::FileContents::Status::kUnreadable);
   EXPECT_EQ(ReadFile(SavePath() + ".last-good").bytes, saved);

@@ -153,7 +153,7 @@ TEST(SettingsStore, AFileThatMayNotBeReadIsLeftAloneAndStopsTheGame) {
   {
     const ReadFault denied([](const std::string& path) { return path.ends_with("/s"); });
     EXPECT_THAT([&] { SettingsStore settings(folder / "s"); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("cannot read " + folder / "s")));
+                ThrowsMessage<UnreadableFile>(HasSubstr("cannot read " + folder / "s")));
   }
   EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("s"));
   EXPECT_EQ(ReadFile(folder / "s").bytes, R"({"a": 1})");

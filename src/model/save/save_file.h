@@ -13,7 +13,7 @@ class SaveFile {
  public:
   explicit SaveFile(std::string path);
 
-  // Whether there was a file to read into `data`. Throws std::runtime_error when it may not be read.
+  // Whether there was a file to read into `data`. Throws platform::UnreadableFile when it may not be read.
   bool Load(GAME_DATA& data);
   // A failure is logged, leaves the old file whole and raises Signals().saveFailed.
   void Write(const GAME_DATA& data) const;

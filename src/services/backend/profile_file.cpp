@@ -1,11 +1,7 @@
 #include "services/backend/profile_file.h"
 
-#include <fmt/core.h>
-
 #include <cstdint>
-#include <cstring>
 #include <map>
-#include <stdexcept>
 
 #include "platform/files.h"
 
@@ -162,9 +158,8 @@ std::optional<PlayerProfile> DecodeProfile(std::string_view bytes) {
 
 std::optional<PlayerProfile> ReadFromBinaryFile(const std::string& fileName) {
   const platform::FileContents file = platform::ReadFile(fileName, platform::kLargestStoredFile);
-  // A copy in its place would lose the account; the player can mend the permissions.
   if (file.status == platform::FileContents::Status::kUnreadable)
-    throw std::runtime_error(fmt::format("cannot read {}: {}", fileName, std::strerror(file.error)));
+    throw platform::UnreadableFile(fileName, file.error);
   return DecodeProfile(file.bytes);
 }
 

@@ -13,8 +13,8 @@ namespace zorvas {
 std::string EncodeProfile(const PlayerProfile& profile);
 std::optional<PlayerProfile> DecodeProfile(std::string_view bytes);
 
-// Nothing when the file is missing, too large or holds something else. Throws std::runtime_error when it may
-// not be read.
+// Nothing when the file is missing, too large or holds something else. Throws platform::UnreadableFile when
+// it may not be read.
 std::optional<PlayerProfile> ReadFromBinaryFile(const std::string& fileName);
 // The file is for its owner only: it holds the account's deletion key.
 bool WriteToBinaryFile(const std::string& fileName, const PlayerProfile& profile);
