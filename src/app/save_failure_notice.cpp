@@ -1,5 +1,6 @@
 #include "app/save_failure_notice.h"
 
+#include "menus/controller/game_manager.h"
 #include "model/text/localization_manager.h"
 #include "model/view/toaster.h"
 
@@ -7,7 +8,9 @@ namespace zorvas {
 
 void SaveFailureNotice::OnUpdate() {
   Toaster* toaster = Toaster::Instance();
-  if (!due_ || !toaster) return;
+  const GameManager* map = GameManager::Instance();
+  // Under the map's loading panel the toast would pass unseen.
+  if (!due_ || !toaster || !map || map->IsLoading()) return;
   toaster->ShowToastMessage(Tr("Save_Failed"));
   due_ = false;
   told_ = true;

@@ -23,7 +23,7 @@ std::optional<std::string> KeptFile::Load() {
   const FileContents file = ReadFile(path_, kLargestStoredFile);
   if (file.status == FileContents::Status::kUnreadable) throw UnreadableFile(path_, file.error);
   mayWrite_ = true;
-  if (file.Missing()) return std::nullopt;
+  if (file.Missing()) return Restore();  // a crash between setting aside and putting the copy in place
   if (const Verdict verdict = file ? understood_(file.bytes) : Verdict::kUnusable;
       verdict != Verdict::kUnusable) {
     if (verdict == Verdict::kWhole) KeepCopy(file.bytes);
@@ -32,7 +32,10 @@ std::optional<std::string> KeptFile::Load() {
 
   if (file.Strange()) Log("{} is not a file of the game's, or too large to be one", path_);
   mayWrite_ = !SetAside(path_).empty();
-  if (!mayWrite_) return std::nullopt;
+  return mayWrite_ ? Restore() : std::nullopt;
+}
+
+std::optional<std::string> KeptFile::Restore() {
   std::optional<std::string> copy = LoadCopy();
   if (copy) {
     Log("{} is read from its last good copy", path_);
@@ -55,12 +58,13 @@ void KeptFile::KeepCopy(const std::string& text) const {
   if (!ReplaceFile(CopyPath(), text, mode_)) Log("The last good copy of {} is not updated", path_);
 }
 
-bool KeptFile::Write(std::string_view text) const {
+bool KeptFile::Write(std::string_view text, const std::function<void()>& inPlace) const {
   if (!mayWrite_) {
     Log("Not writing over {}, which has not been read", path_);
     return false;
   }
   if (!ReplaceFile(path_, text, mode_)) return false;
+  if (inPlace) inPlace();
   // Only what the disk gives back is trusted as the copy.
   const FileContents back = ReadFile(path_, kLargestStoredFile);
   if (back && back.bytes == text && understood_(back.bytes) == Verdict::kWhole) {
@@ -73,8 +77,9 @@ bool KeptFile::Write(std::string_view text) const {
 
 bool KeptFile::Delete() {
   mayWrite_ = true;
-  const bool deleted = DeleteFile(path_);
-  return DeleteFile(CopyPath()) && deleted;
+  // The copy first, or a crash in between would bring back what was deleted.
+  const bool deleted = DeleteFile(CopyPath());
+  return DeleteFile(path_) && deleted;
 }
 
 }  // namespace zorvas::platform

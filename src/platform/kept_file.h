@@ -19,13 +19,13 @@ class KeptFile {
 
   KeptFile(std::string path, Understood understood, int mode);
 
-  // The text of the file, or of the last good copy when the file is damaged, too large or not a file at all;
-  // the damaged one is set aside and the copy put in its place. Nothing when there is neither. Throws
+  // The text of the file, or of the last good copy when the file is missing, damaged, too large or not a file
+  // at all; a damaged one is set aside and the copy put in its place. Nothing when there is neither. Throws
   // UnreadableFile, touching nothing, when the file is there but may not be read.
   std::optional<std::string> Load();
-  // Replaces the file, and the copy too once the file reads back as written. False when the file could not
-  // be written, or was not loaded first.
-  bool Write(std::string_view text) const;
+  // Replaces the file, calls `inPlace`, and replaces the copy too once the file reads back as written. False
+  // when the file could not be written, or was not loaded first.
+  bool Write(std::string_view text, const std::function<void()>& inPlace = {}) const;
   // Both are gone afterwards, and what is written next is kept whatever the file was.
   bool Delete();
 
@@ -33,6 +33,7 @@ class KeptFile {
   std::string CopyPath() const { return path_ + ".last-good"; }
 
  private:
+  std::optional<std::string> Restore();
   std::optional<std::string> LoadCopy();
   void KeepCopy(const std::string& text) const;
 

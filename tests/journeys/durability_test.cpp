@@ -140,5 +140,21 @@ TEST_F(Durability, AKillAtARandomMomentLeavesTheLastCompletedSave) {
   RecordProperty("endedBeforeTheKill", missed);
 }
 
+TEST_F(Durability, APlayerIsToldOnceInARunThatSavingFails) {
+  const std::string before = ReadFile(DataFile(kSave)).bytes;
+  // A folder where the draft goes stops every save, even root's.
+  ASSERT_TRUE(platform::CreateFolders(DataFile(kSave) + ".new/in-the-way"));
+  Start({"--offline"});
+  ReachMap();
+  EXPECT_TRUE(Shows("cannot be saved"));
+  Do("wait 5");
+  EXPECT_FALSE(Shows("cannot be saved"));
+  Do("tap Area0; wait 0.5; tap ChefButton; wait 0.5; tap ChefRow0; tap UpgradeButton; wait 1");
+  EXPECT_FALSE(Shows("cannot be saved"));
+  EXPECT_EQ(Logged("Saving to ").size(), 2u) << "the upgrade did not save";
+  Quit();
+  EXPECT_EQ(ReadFile(DataFile(kSave)).bytes, before);
+}
+
 }  // namespace
 }  // namespace zorvas

@@ -35,6 +35,7 @@ class Lessons : public Journey {
   void StartAsNewPlayer() {
     Kill();
     std::remove(DataFile("dorvanaZorvas.json").c_str());
+    std::remove(DataFile("dorvanaZorvas.json.last-good").c_str());
     Start();
   }
   void Enter(int area, int level) { Do(fmt::format("level {} {}; until GAMEPLAY", area, level)); }

@@ -16,9 +16,8 @@ bool SaveFile::Load(GAME_DATA& data) {
 
 void SaveFile::Write(const GAME_DATA& data) const {
   const std::string text = ToSaveText(data);
-  if (file_.Write(text)) {
-    Log("Saved Data {}", text);
-  } else {
+  // Logged as soon as it is in place, since a crash may come before the copy.
+  if (!file_.Write(text, [&text] { Log("Saved Data {}", text); })) {
     Log("Saving to {} failed", file_.Path());
     Signals().saveFailed();
   }
