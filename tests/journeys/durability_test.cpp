@@ -140,6 +140,54 @@ TEST_F(Durability, AKillAtARandomMomentLeavesTheLastCompletedSave) {
   RecordProperty("endedBeforeTheKill", missed);
 }
 
+// Each damaged save loads as itself, mended, or as the last good copy; never as a new player.
+TEST_F(Durability, DamageAtAnyOffsetCostsAtMostTheLastWrite) {
+  const std::string copy = ReadFile(DataFile(kSave)).bytes;
+  Start({"--offline"});
+  Do("wait 0.1");
+  Quit();
+  ASSERT_EQ(ReadFile(DataFile(kSave) + ".last-good").bytes, copy);
+  Patch(kSave, {{"GAME_COINS", 777}});  // past the copy
+  const std::string save = ReadFile(DataFile(kSave)).bytes;
+  const TempFolder pristine;
+  fs::copy(DataFile(""), pristine.Path(), fs::copy_options::recursive);
+
+  // Gives what the start loaded, and whether it set the save aside.
+  const auto start = [&](const std::string& text) {
+    fs::remove_all(DataFile(""));
+    fs::copy(pristine.Path(), DataFile(""), fs::copy_options::recursive);
+    platform::ReplaceFile(DataFile(kSave), text);
+    fs::remove(DataFile("log.txt"));
+    Start({"--offline"});
+    Do("wait 0.1");
+    Kill();
+    const std::vector<std::string> loaded = Logged("Loded Data ");
+    return std::pair(loaded.empty() ? "none" : loaded.front(),
+                     platform::PathExists(DataFile(kSave) + ".damaged"));
+  };
+  const std::string fromCopy = start("").first;
+  ASSERT_NE(fromCopy.find(R"("GAME_COINS":500)"), fromCopy.npos);
+  ASSERT_NE(start(save).first, fromCopy);
+
+  const std::size_t stride = Thorough() ? 1 : 397;
+  int mended = 0;
+  for (std::size_t at = 0; at < save.size() && !HasFailure(); at += stride) {
+    SCOPED_TRACE(at);
+    std::string damaged = save;
+    damaged[at] = '\xFF';
+    for (const std::string& text : {damaged, save.substr(0, at)}) {
+      const auto [loaded, setAside] = start(text);
+      if (setAside) {
+        EXPECT_EQ(loaded, fromCopy);
+      } else {
+        EXPECT_NE(loaded, "none");
+        ++mended;
+      }
+    }
+  }
+  EXPECT_GT(mended, 0);
+}
+
 TEST_F(Durability, APlayerIsToldOnceInARunThatSavingFails) {
   const std::string before = ReadFile(DataFile(kSave)).bytes;
   // A folder where the draft goes stops every save, even root's.
