@@ -1,10 +1,5 @@
 #include "platform/kept_file.h"
 
-#include <fmt/core.h>
-
-#include <cstring>
-#include <stdexcept>
-
 #include "platform/log.h"
 #include "platform/stored_json.h"
 
@@ -12,7 +7,8 @@ namespace zorvas::platform {
 
 KeptFile::Verdict JsonObjectVerdict(const std::string& text) {
   int mends = 0;
-  if (!ParseStoredJson(text, "a stored file", &mends).is_object()) return KeptFile::Verdict::kUnusable;
+  // Unlogged: the reader that uses the text logs the mends under its own name.
+  if (!ParseStoredJson(text, "", &mends).is_object()) return KeptFile::Verdict::kUnusable;
   return mends > 0 ? KeptFile::Verdict::kMended : KeptFile::Verdict::kWhole;
 }
 

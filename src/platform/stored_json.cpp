@@ -118,11 +118,13 @@ std::string Mended(const std::string& text, Mends& mends) {
 nlohmann::json ParseStoredJson(const std::string& text, std::string_view name, int* count) {
   Mends mends;
   const std::string mended = Mended(text, mends);
-  if (mends.notUtf8 > 0) Log("{} bytes of {} that are not UTF-8 read as U+FFFD", mends.notUtf8, name);
-  if (mends.notNumbers > 0)
-    Log("{} values of {} that are not numbers read as absent", mends.notNumbers, name);
-  if (mends.overflowing > 0) Log("{} numbers of {} beyond a double are cut down", mends.overflowing, name);
   if (count) *count = mends.notUtf8 + mends.notNumbers + mends.overflowing;
+  if (!name.empty()) {
+    if (mends.notUtf8 > 0) Log("{} bytes of {} that are not UTF-8 read as U+FFFD", mends.notUtf8, name);
+    if (mends.notNumbers > 0)
+      Log("{} values of {} that are not numbers read as absent", mends.notNumbers, name);
+    if (mends.overflowing > 0) Log("{} numbers of {} beyond a double are cut down", mends.overflowing, name);
+  }
   return nlohmann::json::parse(mended, nullptr, /*allow_exceptions=*/false);
 }
 
