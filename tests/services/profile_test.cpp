@@ -1,7 +1,10 @@
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "services/backend/profile_file.h"
 #include "services/services_fixture.h"
+#include "support/strange_files.h"
 
 namespace zorvas {
 namespace {
@@ -50,6 +53,14 @@ TEST_F(Profile, AnUnreadableFileIsSetAsideAndTheNewOneIsPrivate) {
   struct stat status {};
   stat((folder_ / "PlayerProfile.txt").c_str(), &status);
   EXPECT_EQ(status.st_mode & 0777, 0600u);
+}
+
+TEST_F(Profile, AHugeFileIsSetAsideUnread) {
+  PutStrangeThing("huge", folder_ / "PlayerProfile.txt");
+  Welcome("{}");
+  Start();
+  EXPECT_EQ(std::filesystem::file_size(folder_ / "PlayerProfile.txt.damaged"), 6ull << 30);
+  EXPECT_EQ(ReadFromBinaryFile(folder_ / "PlayerProfile.txt").value().userid, "48213");
 }
 
 }  // namespace
