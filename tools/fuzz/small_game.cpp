@@ -32,6 +32,7 @@ constexpr std::int64_t kStartTime = 1'780'401'600;
 
 void Put(const char* name, const std::string& bytes) {
   platform::DeleteFile(DataPath(name) + ".damaged");
+  platform::DeleteFile(DataPath(name) + ".last-good");  // each input stands alone
   platform::DeleteFile(DataPath(name));
   if (!bytes.empty()) platform::ReplaceFile(DataPath(name), bytes);
 }
