@@ -74,7 +74,7 @@ void UnpaidXpLevels::Clear() {
 
 std::vector<int> UnpaidXpLevels::Load() {
   levels_.clear();
-  const platform::FileContents save = platform::ReadFile(savePath_);
+  const platform::FileContents save = platform::ReadFile(savePath_, platform::kLargestStoredFile);
   writable_ = save || save.Missing();
   if (!writable_) return {};
 
@@ -139,7 +139,7 @@ void UnpaidXpLevels::Credited(int xpLevel, Part part) {
 
 void UnpaidXpLevels::BeforeSave() {
   if (!writable_ || levels_.empty()) return;
-  Settle(FingerprintOf(platform::ReadFile(savePath_)), /*restarted=*/false);
+  Settle(FingerprintOf(platform::ReadFile(savePath_, platform::kLargestStoredFile)), /*restarted=*/false);
   Persist();
 }
 

@@ -42,7 +42,7 @@ bool Unpack(const std::string& zipFile, const std::string& folder) {
 }
 
 bool CheckVersionValidty(const std::string& folder, int cafe) {
-  const Reply version = Reply::Parse(platform::ReadFile(folder + "/" + kPackageVersionFile).bytes);
+  const Reply version = Reply::Parse(platform::ReadFile(folder + "/" + kPackageVersionFile, platform::kLargestStoredFile).bytes);
   const int announced = TarvoConstant::CafeServerAssetBundleVersion[cafe];
   if (version.IsObject() && version["Version"].Number<int>() == announced) return true;
   Log("{} is not of version {}", kCafePackages[cafe].fileName, announced);
