@@ -10,7 +10,7 @@ void SaveFailureNotice::OnUpdate() {
   Toaster* toaster = Toaster::Instance();
   const GameManager* map = GameManager::Instance();
   // Under the map's loading panel the toast would pass unseen.
-  if (!due_ || !toaster || !map || map->IsLoading()) return;
+  if (!due_ || !toaster || (map && map->IsLoading())) return;
   toaster->ShowToastMessage(Tr("Save_Failed"));
   due_ = false;
   told_ = true;

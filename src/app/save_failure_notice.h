@@ -4,8 +4,8 @@
 
 namespace zorvas {
 
-// Tells the player, once in a run, that their progress could not be written. The toast waits for a screen
-// that shows toasts, since a save may fail in a kitchen or at start-up.
+// Tells the player, once in a run, that their progress could not be written. The toast waits for the toaster,
+// which is not there yet when the first save fails at start-up, and for the map to have loaded.
 class SaveFailureNotice : public Singleton<SaveFailureNotice> {
  public:
   void Raise() { due_ = !told_; }
