@@ -86,7 +86,12 @@ FileContents ReadFile(const std::string& path, std::size_t largest) {
   if (!MayOpen(path)) return unreadable();
   // Without O_NONBLOCK opening a pipe would wait for a writer.
   const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOCTTY);
-  if (!file.IsOpen()) return errno == ENOENT || errno == ENOTDIR ? FileContents{kMissing} : unreadable();
+  if (!file.IsOpen()) {
+    if (errno == ENOENT || errno == ENOTDIR) return {kMissing};
+    // A socket, a device without a driver or a loop of links: nothing that the game's writes leave.
+    if (errno == ENXIO || errno == ENODEV || errno == ELOOP) return {kNotAFile};
+    return unreadable();
+  }
   struct stat status {};
   if (fstat(file.Number(), &status) != 0) return unreadable();
   if (!S_ISREG(status.st_mode)) return {kNotAFile};

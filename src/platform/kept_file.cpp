@@ -42,9 +42,11 @@ std::optional<std::string> KeptFile::Restore() {
 
 std::optional<std::string> KeptFile::LoadCopy() {
   const FileContents copy = ReadFile(CopyPath(), kLargestStoredFile);
+  // Starting afresh would write over the one good copy.
+  if (copy.status == FileContents::Status::kUnreadable) throw UnreadableFile(CopyPath(), copy.error);
   if (copy && understood_(copy.bytes) == Verdict::kWhole) return copy.bytes;
   // Damage since it was checked, or another program's doing.
-  if (!copy.Missing() && copy.status != FileContents::Status::kUnreadable) SetAside(CopyPath());
+  if (!copy.Missing()) SetAside(CopyPath());
   return std::nullopt;
 }
 

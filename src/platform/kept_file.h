@@ -21,7 +21,7 @@ class KeptFile {
 
   // The text of the file, or of the last good copy when the file is missing, damaged, too large or not a file
   // at all; a damaged one is set aside and the copy put in its place. Nothing when there is neither. Throws
-  // UnreadableFile, touching nothing, when the file is there but may not be read.
+  // UnreadableFile, touching nothing more, when the file, or the copy that it needs, may not be read.
   std::optional<std::string> Load();
   // Replaces the file, calls `inPlace`, and replaces the copy too once the file reads back as written. False
   // when the file could not be written, or was not loaded first.

@@ -1,6 +1,10 @@
 #include "platform/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
+
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -23,7 +27,24 @@ struct Sink {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
   bool echo = false;
 
-  void Open() { file.reset(std::fopen(path.c_str(), "ae")); }
+  // Only a regular file: writing to a pipe would wait for a reader for ever. A pipe, a device or a socket in
+  // the way is moved aside once.
+  void Open() {
+    file.reset();
+    for (int tries = 0; tries < 2 && !file; ++tries) {
+      const int number = open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+      struct stat status {};
+      const bool known = number >= 0 ? fstat(number, &status) == 0 : stat(path.c_str(), &status) == 0;
+      if (number >= 0 && known && S_ISREG(status.st_mode)) {
+        file.reset(fdopen(number, "a"));
+        if (!file) close(number);
+        return;
+      }
+      if (number >= 0) close(number);
+      if (!known || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode)) return;
+      std::rename(path.c_str(), (path + ".damaged").c_str());
+    }
+  }
 };
 
 Sink& TheSink() {

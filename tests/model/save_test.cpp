@@ -179,7 +179,7 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToTheLastGoodCopy) {
   Progress().AddCoins(25);
   Progress().saveData();
   for (const std::string damaged :
-       {"", R"({"GAME_COINS":9000,"are)", "[1]", "folder", "pipe", "device", "huge"}) {
+       {"", R"({"GAME_COINS":9000,"are)", "[1]", "folder", "pipe", "device", "huge", "socket", "link loop"}) {
     SCOPED_TRACE(damaged);
     Kill();
     if (std::ranges::count(kStrangeThings, damaged)) {
@@ -217,14 +217,21 @@ TEST_F(SaveFileTest, AFileThatMayNotBeReadStopsTheGameAndIsLeftAlone) {
                 testing::ThrowsMessage<platform::UnreadableFile>(HasSubstr("cannot read " + SavePath())));
     Kill();
   }
-  // A link to itself cannot be read even by root, yet a rename would replace it.
-  platform::DeleteFile(SavePath());
-  ASSERT_EQ(symlink(SavePath().c_str(), SavePath().c_str()), 0);
-  EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<platform::UnreadableFile>(HasSubstr(SavePath())));
-  Kill();
-  EXPECT_EQ(ReadFile(SavePath()).status, platform::FileContents::Status::kUnreadable);
-  EXPECT_EQ(ReadFile(SavePath() + ".last-good").bytes, saved);
+  EXPECT_EQ(ReadFile(SavePath()).bytes, saved);
   EXPECT_FALSE(platform::PathExists(SavePath() + ".damaged"));
+
+  // Nor may a damaged save give way to a fresh start while its copy cannot be read: that would replace both.
+  ASSERT_TRUE(platform::ReplaceFile(SavePath(), "{\"GAME_CO"));
+  {
+    const platform::ReadFault denied(
+        [this](const std::string& path) { return path.ends_with(".last-good"); });
+    EXPECT_THAT([this] { Launch(); },
+                testing::ThrowsMessage<platform::UnreadableFile>(HasSubstr(SavePath() + ".last-good")));
+    Kill();
+  }
+  EXPECT_EQ(ReadFile(SavePath() + ".last-good").bytes, saved);
+  Launch();
+  EXPECT_EQ(ReadFile(SavePath()).bytes, saved);
 }
 
 // Each damaged save must load as itself, mended, or as the last good copy: never as a new player.

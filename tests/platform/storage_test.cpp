@@ -243,6 +243,19 @@ TEST(Log, StaysWithinItsCap) {
   EXPECT_LT(ReadFile(folder / "log").bytes.size() + ReadFile(folder / "log.old").bytes.size(), 1'100'000u);
 }
 
+TEST(Log, MovesAsideWhatIsNoFileAndNeverWaitsForAReader) {
+  const TempFolder folder;
+  for (const char* kind : {"pipe", "device", "socket"}) {
+    PutStrangeThing(kind, folder / kind);
+    {
+      const LogFile log(folder / kind, false);
+      Log("after the {}", kind);
+    }
+    EXPECT_THAT(ReadFile(folder / kind).bytes, HasSubstr(std::string("after the ") + kind));
+    EXPECT_TRUE(PathExists(folder / kind + ".damaged")) << kind;
+  }
+}
+
 TEST(Log, MasksEverySecretWhereverItStands) {
   const TempFolder folder;
   const LogFile log(folder / "log", false);

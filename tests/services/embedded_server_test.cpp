@@ -56,6 +56,19 @@ TEST_F(EmbeddedServerTest, AnswersEveryServiceAndZeroesNoSetting) {
   EXPECT_EQ(StatusOf("%2e%2e/content/config/default.json"), 404);
 }
 
+TEST_F(EmbeddedServerTest, KeepsAnAccountsFileThatItMayNotReadAsItIs) {
+  const std::string accounts = folder_ / "server/accounts.json";
+  const std::string kept = R"({"lastUserId":41,"deleted":["7","9"]})";
+  ASSERT_TRUE(platform::ReplaceFile(accounts, kept));
+  {
+    const platform::ReadFault denied([&accounts](const std::string& path) { return path == accounts; });
+    Start();
+  }
+  EXPECT_TRUE(PlayerProfile::getInstance().isUserPresent()) << "the game still goes on";
+  Call(TARVO_HTTP_STATE::DELETE_ACC);
+  EXPECT_EQ(platform::ReadFile(accounts).bytes, kept);
+}
+
 TEST_F(EmbeddedServerTest, ConfirmsAStrangerButRemembersADeletion) {
   platform::ReplaceFile(folder_ / "PlayerProfile.txt",
                         platform::ReadFile(ZORVAS_SOURCE_DIR "/tests/services/data/PlayerProfile.txt").bytes);

@@ -6,6 +6,7 @@
 #include "model/tarvo_constant.h"
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/log.h"
 #include "services/packages/cafe_package.h"
 #include "services/wire/harrowmint_constants.h"
 #include "services/wire/reply.h"
@@ -62,6 +63,9 @@ Backend::Backend(std::string accountsFile, const platform::Clock& clock)
   // Losing this file loses no player anything.
   const platform::FileContents file = platform::ReadFile(accountsFile_, platform::kLargestStoredFile);
   if (file.Strange()) platform::SetAside(accountsFile_);
+  // Its record of deleted accounts must outlast a run that could not read it.
+  writable_ = file.status != platform::FileContents::Status::kUnreadable;
+  if (!writable_) Log("Cannot read {}; it is left as it is", accountsFile_);
   const Reply stored = Reply::Parse(file.bytes);
   lastUserId_ = std::max<std::int64_t>(lastUserId_, stored["lastUserId"].Number<int>().value_or(0));
   for (std::size_t i = 0; i < stored["deleted"].Size(); ++i)
@@ -108,7 +112,8 @@ std::string Backend::NewUserId() {
 }
 
 bool Backend::Save() const {
-  return platform::ReplaceFile(accountsFile_,
+  return writable_ &&
+         platform::ReplaceFile(accountsFile_,
                                ordered_json{{"lastUserId", lastUserId_}, {"deleted", deleted_}}.dump());
 }
 

@@ -37,6 +37,7 @@ class Backend {
   std::mutex mutex_;
   std::int64_t lastUserId_ = 100'000;
   std::set<std::string> deleted_;
+  bool writable_ = true;  // false while a file that exists could not be read
 };
 
 }  // namespace zorvas
