@@ -20,8 +20,11 @@ std::optional<std::string> KeptFile::Load() {
   if (file.status == FileContents::Status::kUnreadable) throw UnreadableFile(path_, file.error);
   mayWrite_ = true;
   if (file.Missing()) return Restore();  // a crash between setting aside and putting the copy in place
-  if (const Verdict verdict = file ? understood_(file.bytes) : Verdict::kUnusable;
-      verdict != Verdict::kUnusable) {
+  const Verdict verdict = file ? understood_(file.bytes) : Verdict::kUnusable;
+  if (verdict == Verdict::kIncomplete) {
+    if (!LoadCopy()) return file.bytes;  // perhaps from before a key was added
+    Log("{} lacks what the game writes", path_);
+  } else if (verdict != Verdict::kUnusable) {
     if (verdict == Verdict::kWhole) KeepCopy(file.bytes);
     return file.bytes;
   }

@@ -147,7 +147,8 @@ TEST_F(Durability, DamageAtAnyOffsetCostsAtMostTheLastWrite) {
   Do("wait 0.1");
   Quit();
   ASSERT_EQ(ReadFile(DataFile(kSave) + ".last-good").bytes, copy);
-  Patch(kSave, {{"GAME_COINS", 777}});  // past the copy
+  // Past the copy, and with a text of a key that the game does not read, where a bad byte costs nothing.
+  Patch(kSave, {{"GAME_COINS", 777}, {"note", std::string(2000, 'n')}});
   const std::string save = ReadFile(DataFile(kSave)).bytes;
   const TempFolder pristine;
   fs::copy(DataFile(""), pristine.Path(), fs::copy_options::recursive);

@@ -131,6 +131,12 @@ class SaveFileTest : public ModelFixture {
     Launch();
     ASSERT_TRUE(GameData::loadedGameData);
   }
+  // With no last good copy, so that a save that lacks keys is read as it stands.
+  void LaunchAlone(const std::string& saveText) {
+    Kill();
+    platform::DeleteFile(SavePath() + ".last-good");
+    LaunchWith(saveText);
+  }
 };
 
 TEST_F(SaveFileTest, IsWrittenAtTheFirstStartAndAtQuitButNotOnChanges) {
@@ -198,6 +204,31 @@ TEST_F(SaveFileTest, ADamagedFileGivesWayToTheLastGoodCopy) {
   }
 }
 
+// Valid JSON that lacks a key that every save holds is another program's file, or a name with a flipped bit.
+TEST_F(SaveFileTest, ASaveThatLacksAKeyGivesWayToAWholeCopy) {
+  Progress().AddCoins(25);
+  Progress().saveData();
+  const std::string saved = ReadFile(SavePath()).bytes;
+  const auto flipped = [&saved](const std::string& key, const std::string& into) {
+    std::string text = saved;
+    return text.replace(text.find(key), key.size(), into);
+  };
+  for (const std::string& incomplete :
+       {std::string("{}"), std::string(R"({"GAME_COINS":9000,"a":[[[]]]})"),
+        flipped("\"GAME_COINS\"", "\"GaME_COINS\""), flipped("\"AreaLevelData\"", "\"AreaLe~elData\"")}) {
+    SCOPED_TRACE(incomplete.substr(0, 40));
+    LaunchWith(incomplete);
+    EXPECT_EQ(Progress().COIN(), 525);
+    EXPECT_EQ(ReadFile(SavePath()).bytes, saved);
+    EXPECT_EQ(ReadFile(SavePath() + ".damaged").bytes, incomplete);
+    std::filesystem::remove_all(SavePath() + ".damaged");
+  }
+  // Without a copy it is read as it is, as a save from before a key was added would be.
+  LaunchAlone(R"({"GAME_COINS":9000})");
+  EXPECT_EQ(Progress().COIN(), 9000);
+  EXPECT_FALSE(platform::PathExists(SavePath() + ".damaged"));
+}
+
 TEST_F(SaveFileTest, BadBytesAndNotNumbersCostOnlyTheirValues) {
   std::string text = ReadFile(SavePath()).bytes;
   text.replace(text.find(R"("GAME_GEMS":50)"), 14, R"("GAME_GEMS":NaN)");
@@ -257,15 +288,22 @@ TEST(SaveFile, DamageAtAnyOffsetCostsAtMostTheLastWrite) {
   const std::string copy = ReadFile(path + ".last-good").bytes;
   ASSERT_EQ(copy, ToSaveText(copied));
 
+  GAME_DATA fromCopy = NewPlayer(60);
+  ASSERT_TRUE(ReadSaveText(copy, fromCopy));
   const auto expect = [&](const std::string& damaged) {
-    GAME_DATA expected = NewPlayer(60);
-    if (!ReadSaveText(damaged, expected)) ReadSaveText(copy, expected);
+    GAME_DATA fromDamaged = NewPlayer(60);
+    const bool parses = ReadSaveText(damaged, fromDamaged);
     ASSERT_TRUE(platform::ReplaceFile(path, damaged));
     ASSERT_TRUE(platform::ReplaceFile(path + ".last-good", copy));
     SaveFile file(path);
     GAME_DATA loaded = NewPlayer(60);
     EXPECT_TRUE(file.Load(loaded));
-    ASSERT_EQ(ToSaveText(loaded), ToSaveText(expected));
+    // A file that parses but lacks a key gives way to the copy too.
+    const std::string got = ToSaveText(loaded);
+    if (!parses) {
+      ASSERT_EQ(got, ToSaveText(fromCopy));
+    }
+    ASSERT_TRUE(got == ToSaveText(fromDamaged) || got == ToSaveText(fromCopy));
     // Damage that leaves valid JSON cannot be told from a save, and becomes the copy; nothing else may.
     const std::string kept = ReadFile(path + ".last-good").bytes;
     EXPECT_TRUE(kept == copy || kept == damaged);
@@ -300,9 +338,7 @@ TEST_F(SaveFileTest, StocksLoadWithinTheirCaps) {
   for (const auto& row : cases) {
     SCOPED_TRACE(row.stocks);
     Settings().SetString("SUPPLIES_MAX_LIMIT", row.serverCap);
-    Kill();
-    ASSERT_TRUE(platform::ReplaceFile(SavePath(), fmt::format("{{{}}}", row.stocks)));
-    Launch();
+    LaunchAlone(fmt::format("{{{}}}", row.stocks));
     EXPECT_EQ(Progress().ENERGY(), row.supplies);
     EXPECT_EQ(Progress().EXTRA_CUTOMERS(), 10);
     EXPECT_EQ(Progress().EXTRA_TIME(), 80);
@@ -312,7 +348,7 @@ TEST_F(SaveFileTest, StocksLoadWithinTheirCaps) {
 TEST_F(SaveFileTest, WildValuesAreBroughtIntoRangeAndTheRestIsKept) {
   const std::string levels =
       nlohmann::json(std::vector(70, nlohmann::json{{"levelStatus", 9}, {"starValue", 8}})).dump();
-  LaunchWith(
+  LaunchAlone(
       R"({"UnlockedAreaCount":9,"GAME_COINS":1234,"GAME_GEMS":"many","GAME_ENERGY":-3,"GAME_XP_LEVEL":0,
     "RichestChefCoins":1e999,"areas":[
       {"AreaLevelData":{"areaId":7,"userCurrentLevel":1e30,"unlockedLevel":99,"BonusUpgradeLevel":50,

@@ -8,10 +8,13 @@
 namespace zorvas {
 
 // The save file on disk, with its last good copy. It never destroys progress it has not read: nothing is
-// written before Load(), and a damaged file is set aside and the copy read instead.
+// written before Load(), and a damaged file is set aside and the copy read instead. So is one that parses
+// but lacks a key that the game writes, as a flipped bit in a name or another program's JSON would.
 class SaveFile {
  public:
   explicit SaveFile(std::string path);
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
 
   // Whether there was a file to read into `data`. Throws platform::UnreadableFile when it may not be read.
   bool Load(GAME_DATA& data);
@@ -21,7 +24,10 @@ class SaveFile {
   void Delete();
 
  private:
+  platform::KeptFile::Verdict Judge(const std::string& text) const;
+
   platform::KeptFile file_;
+  std::string written_;  // what a tree as built is saved as: the keys that every save holds
 };
 
 }  // namespace zorvas
