@@ -124,6 +124,8 @@ bool FollowToSameOrigin(Job& job, CURLM* multi) {
   if (Origin(target).empty() || Origin(target) != Origin(job.request.url) ||
       job.redirectsFollowed == kMaxRedirects) {
     Log("Refused the redirect from {} to {}", job.request.url, target);
+    // A failure, not a reply: what the redirecting answer says is not the server's word on the call.
+    job.transfer->error = "refused a redirect to another server";
     return false;
   }
   curl_multi_remove_handle(multi, easy);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <cctype>
 
 #include <cstdio>
 #include <memory>
@@ -71,6 +72,24 @@ std::string Masked(std::string_view line, const std::vector<std::string>& secret
   return text;
 }
 
+std::string PercentEncoded(std::string_view text, const char* escape) {
+  std::string encoded;
+  for (const unsigned char c : text) {
+    const bool plain = std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~';
+    encoded += plain ? std::string(1, static_cast<char>(c)) : fmt::format(fmt::runtime(escape), c);
+  }
+  return encoded;
+}
+
+std::string JsonEscaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    if (c == '"' || c == '\\') escaped += '\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
 // Lines quote servers, which must not be able to forge entries or steer a terminal.
 std::string Printable(std::string text) {
   text.resize(std::min(text.size(), kMaxLineBytes));
@@ -116,10 +135,13 @@ void WriteLogLine(std::string_view line) {
 }
 
 void RegisterSecret(std::string_view secret) {
+  if (secret.empty()) return;
   Sink& sink = TheSink();
   const std::lock_guard lock(sink.mutex);
-  if (!secret.empty() && std::ranges::find(sink.secrets, secret) == sink.secrets.end()) {
-    sink.secrets.emplace_back(secret);
+  // Also as an address or a JSON text would quote it.
+  for (const std::string& form : {std::string(secret), PercentEncoded(secret, "%{:02X}"),
+                                  PercentEncoded(secret, "%{:02x}"), JsonEscaped(secret)}) {
+    if (std::ranges::find(sink.secrets, form) == sink.secrets.end()) sink.secrets.push_back(form);
   }
 }
 

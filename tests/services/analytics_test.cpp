@@ -125,6 +125,25 @@ TEST_F(Analytics, NoLineHoldsASecretWhoeverWritesIt) {
   EXPECT_THAT(log, HasSubstr("Later ***"));
 }
 
+TEST_F(Analytics, EveryCookieOfAnySpellingIsMaskedAndSoAreEscapedSecrets) {
+  server_.On("GetCountry.php",
+             {.body = R"({"Country":"India"})", .cookies = {"PHPSESSID= sp4ced\t; path=/"}});
+  Start();
+  // A later cookie, in quotes, after the session has begun.
+  server_.On("FireEvent.php",
+             {.body = R"({"Result":"Bad","echo":"\u0048q4$Lp9&Ve Hq4%24Lp9%26Ve sp4ced l4ter"})",
+              .cookies = {R"(PHPSESSID="l4ter")"}});
+  Client().GameStarted();
+  Settle();
+  Client().GameStarted();
+  Settle();
+  const std::string log = LogText();
+  for (const char* secret : {"sp4ced", "l4ter", "Hq4$Lp9&Ve", "Hq4%24Lp9%26Ve"}) {
+    EXPECT_THAT(log, Not(HasSubstr(secret)));
+  }
+  EXPECT_THAT(log, HasSubstr(R"("echo":"*** *** *** ***")"));
+}
+
 TEST_F(Analytics, TheVideoAllowanceRefillsOnceForEachDaySinceTheFirstStart) {
   Start();
   const struct { int hoursLater, day, videos; } starts[] = {{23, 1, 2}, {13, 2, 3}, {1, 2, 2}, {-100, -1, 1}};

@@ -165,7 +165,10 @@ TEST_F(BackendClient, NoCallTakesItsKeyOrItsCookieToAnotherServer) {
     server_.On("GetCountry.php", {.body = R"({"Country":"India"})", .cookies = {"PHPSESSID=s3cr3t"}});
     server_.On("Moved.php", {R"({"Country":"India"})"});
     server_.On("Analytics.php", {R"({"Result":"OK","userId":77})"});
-    server_.On(redirect.pathEnd, {.body = "{}", .status = 307, .location = redirect.location});
+    // What a refused redirect says is no reply, however good it looks.
+    server_.On(redirect.pathEnd, {.body = R"({"Result":"OK","Country":"India","userId":4242})",
+                                  .status = 307,
+                                  .location = redirect.location});
     Start();
     EXPECT_EQ(TarvoConstant::ServerDataLoaded, redirect.welcomed);
     EXPECT_EQ(CustomAnalytics::Instance().IsAnalyticsStarted, redirect.analytics);

@@ -55,9 +55,12 @@ Routine AnalyticsRequest::apiRequest(std::string jsonString, std::string url) {
 
 void AnalyticsRequest::responce(const std::string& json) {
   CustomAnalytics& client = CustomAnalytics::Instance();
-  Log("---------{} {}", kStateNames[static_cast<int>(state)], json);
+  // Written out anew, so that a secret that the server quotes in escapes is masked like any other.
+  const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json, nullptr, false);
+  const std::string loggable = parsed.is_discarded() ? json : CompactJson(parsed);
+  Log("---------{} {}", kStateNames[static_cast<int>(state)], loggable);
   const Reply reply = Reply::Parse(json);
-  if (!reply.Ok()) Log("Analytics not reported {}", json);
+  if (!reply.Ok()) Log("Analytics not reported {}", loggable);
 
   if (state == CREATE_ANALYTICS_PROFILE) {
     const std::optional<int> userId = reply[ATTRIBUTE_USER_ID].Number<int>();

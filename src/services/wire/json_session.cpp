@@ -1,6 +1,11 @@
 #include "services/wire/json_session.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "model/text/replace_all.h"
 #include "platform/host.h"
@@ -26,14 +31,29 @@ platform::HttpHandle JsonSession::Post(const std::string& url, const std::string
 }
 
 bool JsonSession::AdoptCookie(const platform::HttpTransfer& reply) {
-  if (!sessionID_.empty()) return true;
-  const std::string header = reply.Header("Set-Cookie");
-  const std::size_t start = header.rfind(kCookieName);
-  if (start == header.npos) return false;
-  sessionID_ = header.substr(start, header.find_first_of(";\r\n", start) - start);
-  if (const std::size_t equals = sessionID_.find('='); equals != sessionID_.npos)
-    platform::RegisterSecret(sessionID_.substr(equals + 1));
-  return true;
+  const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  constexpr std::string_view kBlank = " \t";
+  const auto trimmed = [kBlank](std::string_view text) {
+    const std::size_t first = text.find_first_not_of(kBlank);
+    return first == text.npos ? std::string_view()
+                              : text.substr(first, text.find_last_not_of(kBlank) - first + 1);
+  };
+  std::optional<std::string_view> last;
+  for (const auto& [name, value] : reply.headers) {
+    if (!std::ranges::equal(name, std::string_view("Set-Cookie"), sameLetter)) continue;
+    const std::string_view pair = std::string_view(value).substr(0, value.find(';'));
+    const std::size_t equals = pair.find('=');
+    if (equals == pair.npos || trimmed(pair.substr(0, equals)) != kCookieName) continue;
+    const std::string_view cookie = trimmed(pair.substr(equals + 1));
+    // Every one is masked, also one that comes after the session began and one in quotes.
+    platform::RegisterSecret(cookie);
+    if (cookie.size() > 2 && cookie.front() == '"' && cookie.back() == '"')
+      platform::RegisterSecret(cookie.substr(1, cookie.size() - 2));
+    last = cookie;
+  }
+  // Within one reply the last one holds, as in a browser.
+  if (sessionID_.empty() && last) sessionID_ = fmt::format("{}={}", kCookieName, *last);
+  return !sessionID_.empty();
 }
 
 std::string CompactJson(const nlohmann::ordered_json& value) {
