@@ -33,7 +33,7 @@ class HttpRequest : public Component {
 
 // The client of the maker's backend. On its first frame it asks for the player's country and then sends the
 // welcome call, whose reply confirms the guest account and brings the server-driven settings. No call is
-// retried, and a failure only reaches the log.
+// retried, and a failure only reaches the log, save a deletion's, which the about screen tells the player.
 class HttpRequestHandler : public Singleton<HttpRequestHandler> {
  public:
   static constexpr int poolSize = 4;
