@@ -1,4 +1,5 @@
 #include "journeys/journey.h"
+#include "services/fake_server.h"
 
 namespace zorvas {
 namespace {
@@ -106,7 +107,39 @@ TEST_F(AccountDeletion, AnUnansweredRequestWipesNothingAndEndsTheWait) {
   StartOnMap(kVeteran, {"--offline"});
   Do("tap AboutButton; wait 0.3");
   ReachWarning();
-  Do("tap WarningConfirm; wait 1; tap WarningCancel; wait 0.3");
+  Do("tap WarningConfirm; wait 1");
+  EXPECT_TRUE(Shows("Your account could not be deleted: no connection to the server."));
+  Do("tap WarningCancel; wait 0.3");
+  EXPECT_TRUE(CanTap("AboutClose"));
+  EXPECT_EQ(State()["coins"], kVeteran.coins);
+}
+
+TEST_F(AccountDeletion, AFailureSaysWhyAndTheLastWarningCanBeConfirmedAgain) {
+  FakeServer backend;
+  const struct {
+    const char* name;
+    FakeServer::Answer answer;
+    const char* why;
+  } failures[] = {
+      {"cut off",
+       {.body = R"({"Result":"OK"})", .fault = FakeServer::Fault::kCutOff},
+       "no connection to the server."},
+      {"an error status", {.body = R"({"Result":"OK"})", .status = 500}, "the server refused."},
+      {"a refusal", {R"({"Result":"ERROR","Error":"busy"})"}, "the server refused."},
+      {"cut off again", {.body = "{}", .fault = FakeServer::Fault::kCutOff}, "no connection to the server."},
+  };
+  StartOnMap(kVeteran, BackendAt(backend.Address()));
+  Do("tap AboutButton; wait 0.3");
+  ReachWarning();
+  for (const auto& [name, answer, why] : failures) {
+    backend.On("DeleteProfile.php", answer);
+    Do("tap WarningConfirm; wait 1");
+    EXPECT_TRUE(Shows(std::string("Your account could not be deleted: ") + why)) << name;
+    EXPECT_EQ(backend.Take("DeleteProfile.php").size(), 1) << name;
+    Do("wait 4");
+    EXPECT_FALSE(Shows("could not be deleted")) << name;
+  }
+  Do("tap WarningCancel; wait 0.3");
   EXPECT_TRUE(CanTap("AboutClose"));
   EXPECT_EQ(State()["coins"], kVeteran.coins);
 }

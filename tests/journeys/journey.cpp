@@ -181,4 +181,10 @@ void Journey::Patch(const std::string& name, const Json& patch) const {
   ASSERT_TRUE(platform::ReplaceFile(DataFile(name), json.dump()));
 }
 
+std::vector<std::string> Journey::BackendAt(const std::string& address) const {
+  const std::string config = elsewhere_ / "backend.json";
+  EXPECT_TRUE(platform::ReplaceFile(config, Json{{"servers", {{"backend", {address, address}}}}}.dump()));
+  return {"--config", config};
+}
+
 }  // namespace zorvas

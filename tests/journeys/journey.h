@@ -71,9 +71,12 @@ class Journey : public testing::Test {
   Json ReadJson(const std::string& name) const;
   // Patches (RFC 7386) a JSON file of the data folder while the game is not running.
   void Patch(const std::string& name, const Json& patch) const;
+  // The flags that send the game's backend calls to `address` instead of its own stand-in.
+  std::vector<std::string> BackendAt(const std::string& address) const;
 
  private:
   TempFolder data_;
+  TempFolder elsewhere_;
   int process_ = 0;
   std::FILE* commands_ = nullptr;
   std::FILE* answers_ = nullptr;

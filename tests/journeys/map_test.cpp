@@ -125,22 +125,42 @@ TEST_F(Map, ADamagedKitchenReturnsToTheMapWithTheSupplyAndIsOfferedAgain) {
   EXPECT_TRUE(CanTap("DownloadYes"));
 }
 
-TEST_F(Map, ALanguageChosenInACafeWaitsUntilThePlayerLeavesIt) {
+TEST_F(Map, ALanguageChosenInACafeIsStoredAtOnceAndShownOnLeavingIt) {
   SavePlayer({.xpLevel = 20});
   Patch("settings.json", {{"IsPurchasedArea1", "True"}});
   Start();
   ReachMap();
-  Do("tap Area1; wait 0.5; tap DownloadYes; until LEVEL_SCREEN; wait 0.5; tap SettingsButton; wait 0.5");
-  Do("tap LanguageButton; wait 0.5; tap LanguageSpanish; tap LanguageUse; wait 0.5; tap SettingsButton");
-  EXPECT_EQ(State()["language"], "English");
-  Do("wait 0.5; back; wait 0.5");
+  // Chosen in the canteen's level list; what the choice leaves in the log.
+  const auto choose = [this](const std::string& language) {
+    const std::size_t logged = platform::ReadFile(DataFile("log.txt")).bytes.size();
+    Do("tap SettingsButton; wait 0.5; tap LanguageButton; wait 0.5; tap Language" + language);
+    Do("tap LanguageUse; wait 0.5; tap SettingsButton; wait 0.5");
+    return platform::ReadFile(DataFile("log.txt")).bytes.substr(logged);
+  };
+  const auto expectStoredAndReported = [this](const std::string& log, const std::string& language) {
+    EXPECT_EQ(ReadJson("settings.json")["lang"], language);
+    EXPECT_NE(log.find("Selected  Language ------ " + language), log.npos) << log;
+    EXPECT_NE(log.find(R"(Event Language Selected {"Language":")" + language + "\"}"), log.npos) << log;
+    EXPECT_EQ(State()["language"], "English") << "the canteen's own texts stay in English";
+  };
+
+  Do("tap Area1; wait 0.5; tap DownloadYes; until LEVEL_SCREEN; wait 0.5");
+  expectStoredAndReported(choose("Spanish"), "Spanish");
+  Kill();
+  Start();
+  ReachMap();
   EXPECT_EQ(State()["language"], "Spanish");
+
+  Do("tap Area1; until LEVEL_SCREEN; wait 0.5");
+  expectStoredAndReported(choose("French"), "French");
+  Do("back; wait 0.5");
+  EXPECT_EQ(State()["language"], "French");
   Do("tap Area1; wait 0.5; tap Level1; wait 0.5; tap StartButton; until GAMEPLAY");
   EXPECT_EQ(State()["language"], "English");
   Quit();
   Start();
   ReachMap();
-  EXPECT_EQ(State()["language"], "Spanish");
+  EXPECT_EQ(State()["language"], "French");
 }
 
 TEST_F(Map, ALanguageChosenOverAScreenRelabelsIt) {

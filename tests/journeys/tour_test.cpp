@@ -3,6 +3,7 @@
 
 #include "journeys/journey.h"
 #include "platform/files.h"
+#include "services/fake_server.h"
 
 namespace zorvas {
 namespace {
@@ -231,6 +232,19 @@ TEST_P(Tour, Account) {
   See("delete-warning", "tap CodeField; type " + DeletionCode() + "; tap CodeConfirm");
   Do("tap WarningConfirm");
   Await("deleted", "NewGameButton");
+}
+
+TEST_P(Tour, FailedDeletion) {
+  FakeServer backend;
+  backend.On("DeleteProfile.php", {.body = "{}", .fault = FakeServer::Fault::kCutOff});
+  Save({.chawlLevelsWon = 1, .xpLevel = 3, .coins = 4321});
+  Arrive(BackendAt(backend.Address()));
+  Do("tap AboutButton; wait 0.5; tap DeleteAccountButton; wait 10.5; tap ProgressConfirm; wait 0.5");
+  Do("tap AgreeTick; tap AgreementConfirm; wait 4");
+  Do("tap CodeField; type " + DeletionCode() + "; tap CodeConfirm; wait 1.2");
+  See("delete-unanswered", "tap WarningConfirm");
+  backend.On("DeleteProfile.php", {R"({"Result":"ERROR"})"});
+  See("delete-refused", "wait 4; tap WarningConfirm");
 }
 
 // The later restaurants are always in English.

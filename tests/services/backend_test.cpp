@@ -127,21 +127,32 @@ TEST_F(BackendClient, ADeletionIsDoneUnlessRefusedOrUnanswered) {
   Start();
   std::string outcome;
   Client().deleteSucceeded.Connect([&] { outcome += "done"; });
-  Client().deleteFailed.Connect([&] { outcome += "failed"; });
+  const auto failed = [&](DeleteFailure why) {
+    outcome += why == DeleteFailure::kRefused ? "refused" : "unanswered";
+  };
+  Client().deleteFailed.Connect(failed);
   const std::pair<Answer, const char*> answers[] = {
       {{R"({"Result":"OK"})"}, "done"},
       {{"anything"}, "done"},
-      {{R"({"Result":"ERROR"})"}, "failed"},
-      {{R"({"Result":false})"}, "failed"},
-      {{.body = "{}", .status = 503}, "failed"},
-      {{.body = "{}", .fault = FakeServer::Fault::kCutOff}, "failed"},
+      {{R"({"Result":"ERROR","Error":"no"})"}, "refused"},
+      {{R"({"Result":false})"}, "refused"},
+      {{.body = "{}", .status = 503}, "refused"},
+      {{.body = R"({"Result":"OK"})", .status = 403}, "refused"},
+      {{.body = "{}", .fault = FakeServer::Fault::kCutOff}, "unanswered"},
+      {{.status = 302, .location = std::string(kDeadAddress) + "DeleteProfile.php"}, "unanswered"},
   };
   for (const auto& [answer, expected] : answers) {
     server_.On("DeleteProfile.php", answer);
     Client().addHttpRequest(TARVO_HTTP_STATE::DELETE_ACC);
     Settle();
-    EXPECT_EQ(std::exchange(outcome, ""), expected) << answer.body;
+    EXPECT_EQ(std::exchange(outcome, ""), expected) << answer.body << " " << answer.status;
   }
+  address_ = kDeadAddress;
+  Start();
+  Client().deleteFailed.Connect(failed);
+  Client().addHttpRequest(TARVO_HTTP_STATE::DELETE_ACC);
+  Settle();
+  EXPECT_EQ(outcome, "unanswered");
 }
 
 TEST_F(BackendClient, NoCallTakesItsKeyOrItsCookieToAnotherServer) {

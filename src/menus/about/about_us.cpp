@@ -35,7 +35,10 @@ void Toast(const char* key) { Toaster::Instance()->ShowToastMessage(Tr(key)); }
 void AboutUs::OnCreate() {
   HttpRequestHandler& backend = HttpRequestHandler::Instance();
   backend.deleteSucceeded.Connect(*this, [this] { OnDeleteSucessFull(); });
-  backend.deleteFailed.Connect(*this, [this] { ConfirmDeletePressed = false; });
+  backend.deleteFailed.Connect(*this, [this](DeleteFailure why) {
+    ConfirmDeletePressed = false;
+    Toast(why == DeleteFailure::kNoConnection ? "About_Delete_Offline" : "About_Delete_Refused");
+  });
   backend.accountCreated.Connect(*this, [this] { loadFtue(); });
   backend.createEnded.Connect(*this, [this] { creatingAccount_ = false; });
 }

@@ -32,11 +32,15 @@ void Localise::CustomAwake() {
 void Localise::selectLanguage(std::string lang) {
   if (!IsLanguage(lang)) lang = kEnglish;
   LocalizationManager::SetLanguage(lang);
+  storeLanguage(lang);
+  StringConstant::reloadText();
+}
+
+void Localise::storeLanguage(const std::string& lang) {
   Log("Selected  Language ------ {}", lang);
   languageSelected(lang);
   Settings().SetString(kLanguageKey, lang);
   Settings().Save();
-  StringConstant::reloadText();
 }
 
 }  // namespace zorvas

@@ -19,6 +19,8 @@ class Localise : public Singleton<Localise> {
   // Both reload the texts and let a LocalizationError through. An unknown name means English.
   void CustomAwake();
   void selectLanguage(std::string lang);
+  // Stores the language as the one in use and reports it, leaving the texts as they are.
+  void storeLanguage(const std::string& lang);
   void SetLocalization(std::string localization) {
     LocalizationManager::SetLanguage(std::move(localization));
   }

@@ -49,11 +49,11 @@ void StringConstant::BackUpFont(int AreaIndex) {
   Localise::Instance().selectLanguage(kEnglish);
 }
 
-void StringConstant::ChooseLanguage(std::string lang) {
-  if (FontBackUp.empty()) return Localise::Instance().selectLanguage(std::move(lang));
+void StringConstant::StoreLanguageShownOnLeaving(std::string lang) {
   FontBackUp = IsLanguage(lang) ? std::move(lang) : kEnglish;
+  // A start after a run that ended in the temporary English takes this key over "lang".
   Settings().SetString(Localise::kBackUpKey, FontBackUp);
-  Settings().Save();
+  Localise::Instance().storeLanguage(FontBackUp);
 }
 
 void StringConstant::ResetFont() {

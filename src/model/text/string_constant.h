@@ -25,8 +25,9 @@ class StringConstant {
   // The second and third areas are shown in English; these switch to it and back.
   static void BackUpFont(int AreaIndex);
   static void ResetFont();
-  // The player's choice of language. During the temporary English it becomes the language to return to.
-  static void ChooseLanguage(std::string lang);
+  static bool InTemporaryEnglish() { return !FontBackUp.empty(); }
+  // A choice made during the temporary English: stored and reported at once, shown once ResetFont ends it.
+  static void StoreLanguageShownOnLeaving(std::string lang);
 
   // Set by every reload and cleared by whoever relabels.
   static bool LangChanged;

@@ -1,6 +1,7 @@
 #include "progression/map/language_selection_handler.h"
 
 #include "model/sound/sound_manager.h"
+#include "model/text/localise.h"
 #include "model/text/string_constant.h"
 #include "platform/log.h"
 
@@ -27,7 +28,10 @@ void LanguageSelectionHandler::selectLanguage(std::string name) {
 void LanguageSelectionHandler::Use() {
   try {
     // A cafe's list stays in English, and its kitchen with it, until the player leaves.
-    StringConstant::ChooseLanguage(language);
+    if (StringConstant::InTemporaryEnglish())
+      StringConstant::StoreLanguageShownOnLeaving(language);
+    else
+      Localise::Instance().selectLanguage(language);
   } catch (const LocalizationError& error) {
     return Log("Localization--------- {}", error.what());
   }

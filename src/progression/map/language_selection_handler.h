@@ -9,7 +9,8 @@
 
 namespace zorvas {
 
-// The language picker. A tap only moves the tick; Use() switches the game to that language.
+// The language picker. A tap only moves the tick; Use() stores and reports that language, and switches the
+// texts to it unless a cafe holds them in English until the player leaves it.
 class LanguageSelectionHandler : public Component {
  public:
   void selectLanguage(std::string name);

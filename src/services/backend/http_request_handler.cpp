@@ -89,7 +89,9 @@ Routine HttpRequest::apiRequest(std::string jsonString, std::string url) {
     responce(transfer->body);
   } else {
     Log("Intenet error  :  {}", transfer->ErrorText());
-    if (state == DELETE_ACC) handler.deleteFailed();
+    if (state == DELETE_ACC) {
+      handler.deleteFailed(transfer->error.empty() ? DeleteFailure::kRefused : DeleteFailure::kNoConnection);
+    }
   }
   if (state == CREATE_ACC) handler.createEnded();
   handler.addHttpRequestbackToPool(*this);
@@ -105,7 +107,7 @@ void HttpRequest::responce(const std::string& json) {
     OnCreateAcc(reply, state == CREATE_ACC);
   } else if (reply[Result_ATTRIBUTE].Present() && !reply.Ok()) {
     Log("The backend refused to delete the account");
-    handler.deleteFailed();
+    handler.deleteFailed(DeleteFailure::kRefused);
   } else {
     handler.deleteSucceeded();
   }

@@ -14,6 +14,10 @@ class Reply;
 
 enum class TARVO_HTTP_STATE { WELCOME_API, GET_COUNTRY, DELETE_ACC, CREATE_ACC };
 
+// Why DELETE_ACC did not delete: no reply came (no network, a broken transfer, a time-out), or the server
+// answered with an error status or a refusal.
+enum class DeleteFailure { kNoConnection, kRefused };
+
 // One call to the backend, from sending it to acting on its reply.
 class HttpRequest : public Component {
  public:
@@ -29,7 +33,7 @@ class HttpRequest : public Component {
 
 // The client of the maker's backend. On its first frame it asks for the player's country and then sends the
 // welcome call, whose reply confirms the guest account and brings the server-driven settings. No call is
-// retried, and a failure only reaches the log.
+// retried, and a failure only reaches the log, save a deletion's, which the about screen tells the player.
 class HttpRequestHandler : public Singleton<HttpRequestHandler> {
  public:
   static constexpr int poolSize = 4;
@@ -47,7 +51,7 @@ class HttpRequestHandler : public Singleton<HttpRequestHandler> {
 
   // How DELETE_ACC ended: done on the server (nothing local is wiped yet), or refused or unanswered.
   Signal<> deleteSucceeded;
-  Signal<> deleteFailed;
+  Signal<DeleteFailure> deleteFailed;
   // The reply to CREATE_ACC has been applied.
   Signal<> accountCreated;
   // CREATE_ACC is over, whatever came of it.
