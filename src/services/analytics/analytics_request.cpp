@@ -41,7 +41,7 @@ Routine AnalyticsRequest::apiRequest(std::string jsonString, std::string url) {
   const platform::HttpHandle transfer = client.session_.Post(url, jsonString);
   while (!transfer->done) co_await NextFrame{};
 
-  if (transfer->error.empty()) {
+  if (transfer->ReplyArrived()) {
     if (!client.session_.AdoptCookie(*transfer)) {
       Log("sessionId Anaylytics: Exception the reply sets no session cookie");
     }
