@@ -239,8 +239,9 @@ std::string Excerpt(std::string_view text) {
   constexpr std::size_t kExcerptBytes = 64;
   Sink& sink = TheSink();
   const std::lock_guard lock(sink.mutex);
-  return fmt::format("{} bytes: {}", text.size(),
-                     Masked(text.substr(0, kExcerptBytes), sink.spelt, /*toTheEnd=*/true));
+  std::size_t cut = std::min(text.size(), kExcerptBytes);
+  while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+  return fmt::format("{} bytes: {}", text.size(), Masked(text.substr(0, cut), sink.spelt, /*toTheEnd=*/true));
 }
 
 }  // namespace zorvas::platform

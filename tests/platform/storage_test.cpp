@@ -336,6 +336,7 @@ TEST(Log, AnExcerptHoldsNoPieceOfASecret) {
       {R"({"k":"Hq4$Lp)", R"(12 bytes: {"k":"***)"},
       {std::string(60, ' ') + "Hq4$Lp9&Ve", "70 bytes: " + std::string(60, ' ') + "***"},  // the cut
       {std::string(100, 'x'), "100 bytes: " + std::string(64, 'x')},
+      {std::string(63, 'x') + "\u00e9", "65 bytes: " + std::string(63, 'x')},  // not half a character
       {"", "0 bytes: "},
   };
   for (const auto& [text, excerpt] : excerpts) EXPECT_EQ(Excerpt(text), excerpt);
