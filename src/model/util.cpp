@@ -58,7 +58,7 @@ std::string Util::GetHtmlFromUri(const std::string& resource) {
   const platform::HttpHandle reply = Http().Send(
       {.url = resource, .redirects = platform::Redirects::kAnywhere, .timeoutSeconds = kProbeSeconds});
   Http().Wait(kProbeSeconds);
-  const bool answered = reply->Succeeded() && reply->status >= 200 && reply->status < 299;
+  const bool answered = reply->ReplyArrived() && reply->status >= 200 && reply->status <= 298;
   return answered ? reply->body.substr(0, kProbeLength) : std::string();
 }
 

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <deque>
 #include <list>
+#include <optional>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -62,19 +64,39 @@ const char* Stall(Job& job, SteadyClock::time_point now) {
   return came < needed ? "the server sends too slowly" : nullptr;
 }
 
-// Scheme, host and port, with the port filled in where the address leaves it out. Empty when unparsable.
-std::string Origin(const std::string& url) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), curl_url_cleanup};
-  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
-  std::string origin;
-  for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
-    char* text = nullptr;
-    if (curl_url_get(parsed.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
-    origin = origin + text + ' ';
-    curl_free(text);
+// Scheme, host and port, with the port filled in where the address leaves it out.
+struct Origin {
+  std::string scheme, host, port;  // as the address writes them
+
+  // Names have no case.
+  bool operator==(const Origin& other) const {
+    const auto sameLetter = [](unsigned char a, unsigned char b) {
+      return std::tolower(a) == std::tolower(b);
+    };
+    return std::ranges::equal(scheme, other.scheme, sameLetter) &&
+           std::ranges::equal(host, other.host, sameLetter) && port == other.port;
   }
-  std::ranges::transform(origin, origin.begin(), [](unsigned char c) { return std::tolower(c); });
+  // All that a line may tell of an address: its path and query may hold anything, keys included.
+  std::string Text() const { return fmt::format("{}://{}:{}", scheme, host, port); }
+};
+
+std::optional<Origin> OriginOf(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed{curl_url(), curl_url_cleanup};
+  if (curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  Origin origin;
+  for (const auto& [part, text] :
+       {std::pair{CURLUPART_SCHEME, &origin.scheme}, std::pair{CURLUPART_HOST, &origin.host},
+        std::pair{CURLUPART_PORT, &origin.port}}) {
+    char* got = nullptr;
+    if (curl_url_get(parsed.get(), part, &got, CURLU_DEFAULT_PORT) != CURLUE_OK) return std::nullopt;
+    *text = got;
+    curl_free(got);
+  }
   return origin;
+}
+
+std::string OriginText(const std::optional<Origin>& origin) {
+  return origin ? origin->Text() : "an address that does not parse";
 }
 
 void Configure(Job& job) {
@@ -121,9 +143,9 @@ bool FollowToSameOrigin(Job& job, CURLM* multi) {
     return false;
   }
   const std::string target = location;
-  if (Origin(target).empty() || Origin(target) != Origin(job.request.url) ||
-      job.redirectsFollowed == kMaxRedirects) {
-    Log("Refused the redirect from {} to {}", job.request.url, target);
+  const std::optional<Origin> from = OriginOf(job.request.url), to = OriginOf(target);
+  if (!to || to != from || job.redirectsFollowed == kMaxRedirects) {
+    Log("Refused the redirect from {} to {}", OriginText(from), OriginText(to));
     // A failure, not a reply: what the redirecting answer says is not the server's word on the call.
     job.transfer->error = "refused a redirect to another server";
     return false;

@@ -39,8 +39,11 @@ struct HttpTransfer {
   HttpHeaders headers;
   std::string body;
 
-  // A redirect that was not followed is no success either.
-  bool Succeeded() const { return done && error.empty() && status >= 200 && status < 300; }
+  // The transfer itself went through: a whole reply came, whatever its status.
+  bool ReplyArrived() const { return done && error.empty(); }
+  // And its status says that it is the answer asked for: an error page is not, nor a redirect that was not
+  // followed.
+  bool ReplyArrivedWith2xx() const { return ReplyArrived() && status >= 200 && status < 300; }
   // `error`, or the HTTP status in words.
   std::string ErrorText() const;
   // The name is matched without case; repeated headers are joined with "; ". Empty when absent.

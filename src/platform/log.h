@@ -21,8 +21,13 @@ class LogFile {
 void WriteLogLine(std::string_view line);
 
 // From now on, for the rest of the process, every line is written with `secret` masked wherever it
-// appears, whoever wrote the line. Empty is no secret.
+// appears, whoever wrote the line, and however the game would write it: in a JSON text with any of its
+// characters escaped, or in an address, percent-encoded or with "+" for a space. Empty is no secret.
 void RegisterSecret(std::string_view secret);
+
+// For a line, what a server sent that cannot be quoted whole, such as a reply that does not parse: its length
+// and first bytes, with every secret masked, also one that is cut short.
+std::string Excerpt(std::string_view text);
 
 }  // namespace zorvas::platform
 

@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/host.h"
+#include "platform/log.h"
 #include "platform/stored_json.h"
 #include "support/strange_files.h"
 #include "support/temp_folder.h"
@@ -276,6 +279,67 @@ TEST(Log, MasksEverySecretWhereverItStands) {
     EXPECT_EQ(entry.substr(entry.find(' ', entry.find(' ') + 1) + 1), line.second)
         << line.first.substr(0, 20);
   }
+}
+
+// The text of each entry of a log, without its time.
+std::vector<std::string> Entries(const std::string& log) {
+  std::istringstream written(log);
+  std::vector<std::string> entries;
+  for (std::string entry; std::getline(written, entry);)
+    entries.push_back(entry.substr(entry.find(' ', entry.find(' ') + 1) + 1));
+  return entries;
+}
+
+TEST(Log, MasksASecretInEverySpellingThatTheGameWrites) {
+  const TempFolder folder;
+  const LogFile log(folder / "log", false);
+  for (const char* secret : {"Hq4$Lp9&Ve", "t\tb \"q\\/", "W\u00fc +%\U0001F600"}) RegisterSecret(secret);
+  const std::string masked[] = {
+      "Hq4$Lp9&Ve",
+      R"(Hq4$Lp9\u0026Ve)",
+      R"(\u0048q4\u0024\u004C\u0070\u0039\u0026\u0056\u0065)",
+      R"(Hq4$\u004cp9&Ve)",
+      "Hq4%24Lp9%26Ve",
+      "%48q4%24%4cp9%26Ve",
+      "Hq4%24L%70%39&Ve",
+      R"(t\tb \"q\\/)",
+      R"(t\tb \"q\\\/)",
+      R"(t\u0009b\u0020\u0022q\u005C\u002F)",
+      R"(t\u0009b\u0020\u0022q\u005c\u002f)",
+      "t%09b+%22q%5C%2F",
+      "t%09b%20%22q%5c%2f",
+      "t\tb \"q\\/",
+      "W\u00fc +%\U0001F600",
+      R"(W\u00fc +%\ud83d\ude00)",
+      R"(W\u00FC +%\uD83D\uDE00)",
+      "W%C3%BC+%2B%25%F0%9F%98%80",
+      "W%c3%bc%20%2b%25%f0%9f%98%80",
+  };
+  // Near misses, and a piece of a secret, which only an excerpt masks.
+  const std::string kept[] = {"Hq4$Lp9&Vx",         "Hq4$Lp9",         "Hq4$Lp9%2e",
+                              R"(Hq4$Lp9\u0027Ve)", R"(t\\tb \"q\\/)", "W\u00fc_+%\U0001F600"};
+  for (const std::string& line : masked) Log("<{}>", line);
+  for (const std::string& line : kept) Log("<{}>", line);
+  const std::vector<std::string> entries = Entries(ReadFile(folder / "log").bytes);
+  ASSERT_EQ(entries.size(), std::size(masked) + std::size(kept));
+  for (std::size_t at = 0; at < std::size(masked); ++at) EXPECT_EQ(entries[at], "<***>") << masked[at];
+  for (std::size_t at = 0; at < std::size(kept); ++at) {
+    EXPECT_EQ(entries[std::size(masked) + at], "<" + kept[at] + ">");
+  }
+}
+
+TEST(Log, AnExcerptHoldsNoPieceOfASecret) {
+  RegisterSecret("Hq4$Lp9&Ve");
+  const std::pair<std::string, std::string> excerpts[] = {
+      {R"({"k":"Hq4$Lp9\u0026Ve"})", R"(23 bytes: {"k":"***"})"},
+      {R"({"k":"Hq4$Lp9\u00)", R"(17 bytes: {"k":"***)"},  // a reply that ends within the key
+      {R"({"k":"Hq4$Lp)", R"(12 bytes: {"k":"***)"},
+      {std::string(60, ' ') + "Hq4$Lp9&Ve", "70 bytes: " + std::string(60, ' ') + "***"},  // the cut
+      {std::string(100, 'x'), "100 bytes: " + std::string(64, 'x')},
+      {std::string(63, 'x') + "\u00e9", "65 bytes: " + std::string(63, 'x')},  // not half a character
+      {"", "0 bytes: "},
+  };
+  for (const auto& [text, excerpt] : excerpts) EXPECT_EQ(Excerpt(text), excerpt);
 }
 
 }  // namespace

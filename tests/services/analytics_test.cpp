@@ -103,7 +103,7 @@ TEST_F(Analytics, FailuresAreLoggedWithoutTheKeyOrTheCookie) {
     Client().GameStarted();
     Settle();
   }
-  EXPECT_THAT(LogText(), HasSubstr("Analytics not reported Bad key"));
+  EXPECT_THAT(LogText(), HasSubstr("Analytics not reported 36 bytes: Bad key *** in session ***"));
   EXPECT_THAT(LogText(), HasSubstr(R"(Analytics not reported {"eventName":"Game Started")"));
   EXPECT_THAT(LogText(), Not(AnyOf(HasSubstr("Ra8%Tn3*Yu"), HasSubstr("s3cr3t"))));
 }
@@ -121,7 +121,7 @@ TEST_F(Analytics, NoLineHoldsASecretWhoeverWritesIt) {
 
   const std::string log = LogText();
   for (const std::string& secret : secrets) EXPECT_THAT(log, Not(HasSubstr(secret)));
-  EXPECT_THAT(log, HasSubstr("Analytics not reported Bad x***y x***y x***y x***y x***y"));
+  EXPECT_THAT(log, HasSubstr("Analytics not reported 56 bytes: Bad x***y x***y x***y x***y x***y"));
   EXPECT_THAT(log, HasSubstr("Later ***"));
 }
 

@@ -185,8 +185,12 @@ TEST_F(BackendClient, NoCallTakesItsKeyOrItsCookieToAnotherServer) {
     EXPECT_EQ(CustomAnalytics::Instance().IsAnalyticsStarted, redirect.analytics);
     EXPECT_THAT(elsewhere.Take(""), IsEmpty());
   }
-  EXPECT_THAT(LogText(), HasSubstr("Refused the redirect from " + server_.Address() +
-                                   "util/GetCountry.php to " + elsewhere.Address() + "util/GetCountry.php"));
+  // Only where the redirect leads: its path and query may hold anything.
+  const auto origin = [](const FakeServer& server) {
+    return server.Address().substr(0, server.Address().size() - 1);
+  };
+  EXPECT_THAT(LogText(),
+              HasSubstr("Refused the redirect from " + origin(server_) + " to " + origin(elsewhere) + "\n"));
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(HttpClient, ASlowTransferThatMovesIsNotAStallAndShowsItsProgress) {
     http.Wait(0.01);
     seenUnderWay |= transfer->progress > 0 && transfer->progress < 1;
   }
-  EXPECT_TRUE(transfer->Succeeded());
+  EXPECT_TRUE(transfer->ReplyArrivedWith2xx());
   EXPECT_TRUE(seenUnderWay);
 }
 
@@ -83,7 +83,7 @@ TEST(HttpClient, ARequestWithASecretFollowsRedirectsOnlyWithinItsServer) {
     if (secret) request.body = "key", request.headers = {{"Cookie", "PHPSESSID=s3cr3t"}};
     const HttpHandle transfer = http.Send(request);
     http.Wait(20);
-    EXPECT_EQ(transfer->Succeeded() ? transfer->body : "", c.reached) << c.path;
+    EXPECT_EQ(transfer->ReplyArrivedWith2xx() ? transfer->body : "", c.reached) << c.path;
   }
   EXPECT_EQ(origin.Take("loop").size(), 6u);
   const auto visits = elsewhere.Take("");
@@ -91,12 +91,31 @@ TEST(HttpClient, ARequestWithASecretFollowsRedirectsOnlyWithinItsServer) {
   EXPECT_TRUE(visits[0].body.empty() && visits[0].cookie.empty());
 }
 
+TEST(HttpClient, AnErrorPageArrivesButHasNo2xxStatus) {
+  FakeServer server;
+  server.On("page", {"page"});
+  server.On("gone", {.body = "gone", .status = 503});
+  server.On("moved", {.body = "moved", .status = 301});
+  const struct {
+    const char* path;
+    bool with2xx;
+  } cases[] = {{"page", true}, {"gone", false}, {"moved", false}};
+  HttpClient http;
+  for (const auto& c : cases) {
+    const HttpHandle transfer = http.Get(server.Address() + c.path);
+    http.Wait(20);
+    EXPECT_TRUE(transfer->ReplyArrived()) << c.path;
+    EXPECT_EQ(transfer->body, c.path);
+    EXPECT_EQ(transfer->ReplyArrivedWith2xx(), c.with2xx) << c.path;
+  }
+}
+
 TEST(HttpClient, OfflineContactsNobody) {
   FakeServer server;
   HttpClient http(/*offline=*/true);
   const HttpHandle transfer = http.Get(server.Address());
   http.Wait(20);
-  EXPECT_TRUE(transfer->done && !transfer->Succeeded());
+  EXPECT_TRUE(transfer->done && !transfer->ReplyArrived());
   EXPECT_TRUE(server.Take("").empty());
 }
 

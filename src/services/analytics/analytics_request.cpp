@@ -41,7 +41,7 @@ Routine AnalyticsRequest::apiRequest(std::string jsonString, std::string url) {
   const platform::HttpHandle transfer = client.session_.Post(url, jsonString);
   while (!transfer->done) co_await NextFrame{};
 
-  if (transfer->error.empty()) {
+  if (transfer->ReplyArrived()) {
     if (!client.session_.AdoptCookie(*transfer)) {
       Log("sessionId Anaylytics: Exception the reply sets no session cookie");
     }
@@ -57,7 +57,7 @@ void AnalyticsRequest::responce(const std::string& json) {
   CustomAnalytics& client = CustomAnalytics::Instance();
   // Written out anew, so that a secret that the server quotes in escapes is masked like any other.
   const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json, nullptr, false);
-  const std::string loggable = parsed.is_discarded() ? json : CompactJson(parsed);
+  const std::string loggable = parsed.is_discarded() ? platform::Excerpt(json) : CompactJson(parsed);
   Log("---------{} {}", kStateNames[static_cast<int>(state)], loggable);
   const Reply reply = Reply::Parse(json);
   if (!reply.Ok()) Log("Analytics not reported {}", loggable);

@@ -82,7 +82,7 @@ Routine HttpRequest::apiRequest(std::string jsonString, std::string url) {
   const platform::HttpHandle transfer = handler.session_.Post(url, jsonString);
   while (!transfer->done) co_await NextFrame{};
 
-  if (transfer->Succeeded()) {
+  if (transfer->ReplyArrivedWith2xx()) {
     if (!handler.session_.AdoptCookie(*transfer) && !transfer->Header("Set-Cookie").empty()) {
       Log("sessionId : Exception the reply sets no session cookie");
     }

@@ -79,7 +79,7 @@ Routine LoadAssetBundle::DownloadAsssetBundleFromServer(int index) {
                                                   .stallBytesPerSecond = kStallBytesPerSecond,
                                                   .maxReplyBytes = kMaxDownloadBytes});
     for (progressValue = 0; !www->done; progressValue = www->progress * 100) co_await NextFrame{};
-    received = www->Succeeded();
+    received = www->ReplyArrivedWith2xx();
     if (!received) Log("Cannot download {}: {}", *url, www->ErrorText());
     if (received && SaveDownloadedAsset(www->body, index)) co_return;
   }

@@ -31,7 +31,7 @@ Routine HttpTimeRequest::WaitForRequest(std::string url) {
                                                      .timeoutSeconds = kTimeoutSeconds,
                                                      .maxReplyBytes = kMaxReplyBytes});
   while (!transfer->done) co_await NextFrame{};
-  if (transfer->error.empty()) {
+  if (transfer->ReplyArrived()) {
     tarvoApiResponce(transfer->body);
   } else {
     Log("Intenet error  :  {}", transfer->error);

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <ranges>
 
 #include "model/text/replace_all.h"
 #include "platform/host.h"
@@ -41,15 +42,21 @@ bool JsonSession::AdoptCookie(const platform::HttpTransfer& reply) {
   std::optional<std::string_view> last;
   for (const auto& [name, value] : reply.headers) {
     if (!std::ranges::equal(name, std::string_view("Set-Cookie"), sameLetter)) continue;
-    const std::string_view pair = std::string_view(value).substr(0, value.find(';'));
-    const std::size_t equals = pair.find('=');
-    if (equals == pair.npos || trimmed(pair.substr(0, equals)) != kCookieName) continue;
-    const std::string_view cookie = trimmed(pair.substr(equals + 1));
-    // Every one is masked, also one that comes after the session began and one in quotes.
-    platform::RegisterSecret(cookie);
-    if (cookie.size() > 2 && cookie.front() == '"' && cookie.back() == '"')
-      platform::RegisterSecret(cookie.substr(1, cookie.size() - 2));
-    last = cookie;
+    // The session may stand among other cookies and attributes, and a stack that joins headers puts a ","
+    // between them.
+    for (const auto piece : std::views::split(std::string_view(value), ';')) {
+      for (const auto part : std::views::split(std::string_view(piece.begin(), piece.end()), ',')) {
+        const std::string_view pair(part.begin(), part.end());
+        const std::size_t equals = pair.find('=');
+        if (equals == pair.npos || trimmed(pair.substr(0, equals)) != kCookieName) continue;
+        const std::string_view cookie = trimmed(pair.substr(equals + 1));
+        // Every one is masked, also one that comes after the session began and one in quotes.
+        platform::RegisterSecret(cookie);
+        if (cookie.size() > 2 && cookie.front() == '"' && cookie.back() == '"')
+          platform::RegisterSecret(cookie.substr(1, cookie.size() - 2));
+        last = cookie;
+      }
+    }
   }
   // Within one reply the last one holds, as in a browser.
   if (sessionID_.empty() && last) sessionID_ = fmt::format("{}={}", kCookieName, *last);

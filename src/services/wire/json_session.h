@@ -13,8 +13,9 @@ class JsonSession {
   // Never leaves the server that `url` names, since the body holds a key and the headers the cookie.
   platform::HttpHandle Post(const std::string& url, const std::string& jsonString) const;
 
-  // Keeps the first session cookie it is shown, and keeps every one out of the log. False while there still
-  // is none.
+  // Keeps the first session cookie it is shown: of a reply's "PHPSESSID" pairs, wherever they stand among
+  // its cookies and their attributes, the last. Keeps every one out of the log. False while there still is
+  // none.
   bool AdoptCookie(const platform::HttpTransfer& reply);
   void End() { sessionID_.clear(); }
 

@@ -68,14 +68,14 @@ Routine InHouseAdsManager::DownloadAd() {
   const platform::HttpHandle description = Fetch(folder + "adinfo.xml");
   co_await Until{[&description] { return description->done; }};
   std::optional<AdInfo> info;
-  if (description->Succeeded()) info = AdInfo::LoadFile(description->body, master.resolution);
+  if (description->ReplyArrivedWith2xx()) info = AdInfo::LoadFile(description->body, master.resolution);
   if (!info) co_return FailLoad();
 
   directoryCounter = (directoryCounter + 1) % master.AdInfo.dir.size();
   const platform::HttpHandle picture = Fetch(folder + master.resolution + ".jpg");
   co_await Until{[&picture] { return picture->done; }};
   std::optional<platform::Bitmap> bitmap;
-  if (picture->Succeeded()) bitmap = platform::DecodeImage(picture->body, kLongestPictureSide);
+  if (picture->ReplyArrivedWith2xx()) bitmap = platform::DecodeImage(picture->body, kLongestPictureSide);
   if (!bitmap) co_return FailLoad();
 
   info_ = std::move(*info);

@@ -46,7 +46,7 @@ Routine MasterController::InitAds() {
   const platform::HttpHandle reply = Http().Get(mainURL() + adVersion + bundleId() + ".xml");
   // By reference: GCC 12 destroys the captures of an awaited lambda twice.
   co_await Until{[&reply] { return reply->done; }};
-  reply->Succeeded() ? GetDeatils(reply->body) : InitFail();
+  reply->ReplyArrivedWith2xx() ? GetDeatils(reply->body) : InitFail();
 }
 
 void MasterController::GetDeatils(const std::string& xmlText) {
