@@ -64,7 +64,7 @@ void GameData::OnStart() {
   loadRms();
   LoadRateUs();
   loadData();
-  XpLevelUpManager::XplevelList = unpaidXpLevels_.Load();
+  unpaidXpLevels_.Load();
   saveData();
   Signals().gameStarted();
   FinishLoading();

@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "model/design/level_designer.h"
-#include "model/design/xp_level_up_manager.h"
 #include "model/progress/game_data.h"
 #include "model/stored.h"
 
@@ -69,7 +68,7 @@ void GameData::AddXpPoints(int points) {
   gameData_.GAME_XP_LEVEL_POINTS += points;
   while (XpLevelPoints() >= needed()) {
     gameData_.GAME_XP_LEVEL_POINTS -= needed();
-    XpLevelUpManager::createXpLevelUpPopUp(++gameData_.GAME_XP_LEVEL);
+    ++gameData_.GAME_XP_LEVEL;
   }
   if (XpLevel() > before) unpaidXpLevels_.Reached(before + 1, XpLevel());
 }
