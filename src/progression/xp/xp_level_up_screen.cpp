@@ -96,9 +96,6 @@ void XpLevelUpScreen::CloseLevelUpPopup() {
   const std::array<bool, Part::kPartCount> owed =
       GameData::Instance().XpGifts().Collect(Queue::currentXpLevel);
   GameHudEffect& flights = *GameHudEffect::Insatnce;
-  // The flights do not say what landed; the credit just before each arrival does.
-  if (!std::exchange(hearsCredits_, true))
-    flights.credited.Connect(*this, [this](EFFECT_TYPE type) { landed_ = type; });
   flightsDue_ = 0;
   const auto fly = [&](const Reward& reward, EFFECT_TYPE type, int amount) {
     flights.AddEffect(*reward.icon, this, type, amount);
@@ -114,11 +111,11 @@ void XpLevelUpScreen::CloseLevelUpPopup() {
   CustomAnalytics::Instance().logSourceEvent(CustomAnalytics::Gems_Key, gift_.gems, "XpLevelUpScreen");
 }
 
-void XpLevelUpScreen::EffectOver() {
+void XpLevelUpScreen::EffectOver(EFFECT_TYPE landed) {
   using Part = UnpaidXpLevels::Part;
-  const Part part = landed_ == EFFECT_TYPE::COINS  ? Part::kCoins
-                    : landed_ == EFFECT_TYPE::GEMS ? Part::kGems
-                                                   : Part::kExtra;
+  const Part part = landed == EFFECT_TYPE::COINS  ? Part::kCoins
+                    : landed == EFFECT_TYPE::GEMS ? Part::kGems
+                                                  : Part::kExtra;
   GameData::Instance().XpGifts().Credited(Queue::currentXpLevel, part);
   if (--flightsDue_ == 0) Queue::isCreated = false;
 }
