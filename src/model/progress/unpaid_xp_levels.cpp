@@ -51,12 +51,13 @@ UnpaidXpLevels::Level ReadLevel(const Json& entry) {
   level.collected = collected.is_boolean() && collected.get<bool>();
   for (int part = 0; part < UnpaidXpLevels::kPartCount; ++part) {
     const Json& paid = Member(Member(entry, "paid"), kPartNames[part]);
-    const std::string file = paid.is_string() ? paid.get<std::string>() : "";
+    // "saved", or the fingerprint of the save that the part waits to see replaced.
+    const std::string mark = paid.is_string() ? paid.get<std::string>() : "";
     Payment& payment = level.parts[part];
-    const char* const end = file.data() + file.size();
-    if (file == kSaved) {
+    const char* const end = mark.data() + mark.size();
+    if (mark == kSaved) {
       payment.state = Payment::kSaved;
-    } else if (!file.empty() && std::from_chars(file.data(), end, payment.replacedSave, 16).ptr == end) {
+    } else if (!mark.empty() && std::from_chars(mark.data(), end, payment.replacedSave, 16).ptr == end) {
       payment.state = Payment::kTied;
     }
   }
