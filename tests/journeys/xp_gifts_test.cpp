@@ -83,8 +83,8 @@ class XpGifts : public Journey {
     return shown;
   }
 
-  // How often the popup of each XP level showed since the evening began.
-  std::map<int, int> PopupsShown() const {
+  // How often each XP level was reported since the evening began: once, the first time its popup showed.
+  std::map<int, int> LevelUpEvents() const {
     std::map<int, int> shown;
     std::istringstream log(platform::ReadFile(DataFile("log.txt")).bytes);
     for (std::string line; std::getline(log, line);) {
@@ -135,7 +135,8 @@ class XpGifts : public Journey {
 TEST_F(XpGifts, AQuitOnTheResultOrUnderThePopupKeepsTheGiftsForTheNextStart) {
   const Purse won = Won();
   ExpectEachGiftPaidOnce(won);
-  EXPECT_EQ(PopupsShown(), (std::map<int, int>{{4, 1}, {5, 1}})) << "the evening collects both";
+  const std::map<int, int> eachOnce = {{4, 1}, {5, 1}};
+  EXPECT_EQ(LevelUpEvents(), eachOnce) << "the evening collects both";
   const struct {
     const char* quitAfter;
     int popupsAfterRestart;
@@ -154,14 +155,14 @@ TEST_F(XpGifts, AQuitOnTheResultOrUnderThePopupKeepsTheGiftsForTheNextStart) {
     ASSERT_EQ(Reap(), 0);
     EXPECT_EQ(CollectAfterRestart(), quit.popupsAfterRestart);
     ExpectEachGiftPaidOnce(won);
-    for (const auto& [level, shown] : PopupsShown()) EXPECT_LE(shown, 2) << "XP level " << level;
+    EXPECT_EQ(LevelUpEvents(), eachOnce) << "a popup that shows again is not reported again";
   }
 }
 
 // Every write, flush and rename of the evening in turn, of the save and of the settings alike.
 TEST_F(XpGifts, AKillOrAFailureAtAnyWriteStillPaysEachGiftOnce) {
   const Purse won = Won();
-  int shownTwice = 0;
+  int reportedTwice = 0;
   for (const std::string flag : {"--die-at-write", "--fail-at-write"}) {
     int step = 1;
     for (; !HasFailure(); ++step) {
@@ -176,19 +177,20 @@ TEST_F(XpGifts, AKillOrAFailureAtAnyWriteStillPaysEachGiftOnce) {
       if (!struck) break;
       CollectAfterRestart();
       ExpectEachGiftPaidOnce(won);
-      const std::map<int, int> shown = PopupsShown();
+      // A kill between the report and its record reports the level again.
+      const std::map<int, int> shown = LevelUpEvents();
       if (ReadJson(kSave)["GAME_XP_LEVEL"] > kFirstXpLevel) {
-        EXPECT_EQ(std::ssize(shown), kReachedXpLevels) << "each popup shows";
+        EXPECT_EQ(std::ssize(shown), kReachedXpLevels) << "each level is reported";
       }
       for (const auto& [level, times] : shown) {
         EXPECT_LE(times, 2) << "XP level " << level;
-        shownTwice += times == 2;
+        reportedTwice += times == 2;
       }
     }
     EXPECT_GT(step, 20) << flag;
     RecordProperty(flag.substr(2), step - 1);
   }
-  RecordProperty("shownTwice", shownTwice);
+  RecordProperty("reportedTwice", reportedTwice);
 }
 
 }  // namespace

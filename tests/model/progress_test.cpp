@@ -40,6 +40,7 @@ TEST_F(ProgressTest, ServerLimitsAndPricesApplyAtTheNextStart) {
   for (const auto& [limit, cap] : {std::pair{8, 8}, {0, 5}, {-1, 5}}) {
     TarvoConstant::SUPPLIES_MAX_LIMIT = limit;
     TarvoConstant::SaveData();
+    Progress().SubEnergy(20);
     Restart();
     Progress().AddEnergy(20);
     EXPECT_EQ(Progress().ENERGY(), cap);

@@ -8,6 +8,7 @@
 #include "model/design/level_designer.h"
 #include "model/design/receipe_deseigner.h"
 #include "model/design/upgrade_deseigner.h"
+#include "model/design/xp_level_up_manager.h"
 #include "model/save/save_file.h"
 #include "model/save/save_format.h"
 #include "model/save/saved_fields.h"
@@ -325,23 +326,45 @@ TEST(SaveFile, DamageAtAnyOffsetCostsAtMostTheLastWrite) {
   EXPECT_GT(fellBack, 0);
 }
 
-TEST_F(SaveFileTest, StocksLoadWithinTheirCaps) {
+// A stored amount loads as it stands unless play could never have reached it: supplies grow only up to a
+// cap, which a server may lower later; the stocks' caps are fixed; points pass to the next XP level at its
+// need, so none holds more than the largest; and no one plays the wins that a wild XP level would take.
+TEST_F(SaveFileTest, AmountsLoadAsStoredUnlessPlayCannotReachThem) {
+  constexpr int kHeldBack = -1;
+  const int largestNeed = std::ranges::max(XpLevelUpManager::Instance().XP_POINTS);
   const struct {
-    const char* stocks;
+    const char* stored;
     const char* serverCap;
     double supplies;
+    int xpLevel, xpPoints;
   } cases[] = {
-      {R"("GAME_ENERGY":1e300,"GAME_EXTRA_CUSTOMERS":1e9,"GAME_EXTRA_TIME":1e9)", "", 5},
-      {R"("GAME_ENERGY":8,"GAME_EXTRA_CUSTOMERS":11,"GAME_EXTRA_TIME":80.5)", "", 5},
-      {R"("GAME_ENERGY":8,"GAME_EXTRA_CUSTOMERS":10,"GAME_EXTRA_TIME":80)", "8", 8},
+      {R"("GAME_ENERGY":8,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":20)", "", 8, 3, 20},
+      {R"("GAME_ENERGY":8,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":20)", "8", 8, 3, 20},
+      {R"("GAME_ENERGY":4.5,"GAME_XP_LEVEL":20000,"GAME_XP_LEVEL_POINTS":0)", "", 4.5, 20000, 0},
+      {R"("GAME_ENERGY":1e9,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":1e12)", "1e9", 1e9, 3, largestNeed - 1},
+      {R"("GAME_ENERGY":1e15,"GAME_XP_LEVEL":100000,"GAME_XP_LEVEL_POINTS":0)", "", 1e9, kHeldBack, 0},
+      {R"("GAME_ENERGY":1e300,"GAME_XP_LEVEL":2e9,"GAME_XP_LEVEL_POINTS":-5)", "", 1e9, kHeldBack, 0},
   };
   for (const auto& row : cases) {
-    SCOPED_TRACE(row.stocks);
+    SCOPED_TRACE(row.stored);
     Settings().SetString("SUPPLIES_MAX_LIMIT", row.serverCap);
-    LaunchAlone(fmt::format("{{{}}}", row.stocks));
-    EXPECT_EQ(Progress().ENERGY(), row.supplies);
-    EXPECT_EQ(Progress().EXTRA_CUTOMERS(), 10);
-    EXPECT_EQ(Progress().EXTRA_TIME(), 80);
+    LaunchAlone(fmt::format(R"({{{},"GAME_EXTRA_CUSTOMERS":11,"GAME_EXTRA_TIME":1e9}})", row.stored));
+    GameData& progress = Progress();
+    EXPECT_EQ(progress.ENERGY(), row.supplies);
+    const double cap = *row.serverCap ? std::stod(row.serverCap) : 5;
+    EXPECT_EQ(progress.IsEnergyFull(), row.supplies >= cap);
+    progress.AddEnergy(1);
+    EXPECT_EQ(progress.ENERGY(), std::max(row.supplies, std::min(row.supplies + 1, cap)))
+        << "adding above the cap takes nothing away";
+    EXPECT_EQ(progress.EXTRA_CUTOMERS(), 10);
+    EXPECT_EQ(progress.EXTRA_TIME(), 80);
+    if (row.xpLevel == kHeldBack) {
+      EXPECT_GT(progress.XpLevel(), 20000);
+      EXPECT_LT(progress.XpLevel(), 100000);
+    } else {
+      EXPECT_EQ(progress.XpLevel(), row.xpLevel);
+    }
+    EXPECT_EQ(progress.XpLevelPoints(), row.xpPoints);
   }
 }
 

@@ -7,7 +7,7 @@ namespace {
 using enum EFFECT_TYPE;
 
 struct Listener : Component, IEffectListner {
-  void EffectOver() override { onArrival(); }
+  void EffectOver(EFFECT_TYPE) override { onArrival(); }
   std::function<void()> onArrival;
 };
 

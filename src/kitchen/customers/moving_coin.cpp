@@ -26,7 +26,7 @@ void MovingCoin::SetMoney(int money) {
   HudEffect::Insatnce->AddEffect(GetNode(), *HudMenu::Instance()->CoinTarget, *this, std::to_string(money));
 }
 
-void MovingCoin::EffectOver() { Land(); }
+void MovingCoin::EffectOver(EFFECT_TYPE) { Land(); }
 
 Routine MovingCoin::Land() {
   PunchScale(*HudMenu::Instance()->CoinTarget, {0.1f, 0.1f}, kLandingSeconds);

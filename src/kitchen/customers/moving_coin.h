@@ -11,7 +11,7 @@ class MovingCoin : public Component, public IEffectListner {
   // Sends it on its way.
   void SetMoney(int money);
   // The flying icon has arrived.
-  void EffectOver() override;
+  void EffectOver(EFFECT_TYPE landed) override;
   bool AnimOver() const { return animOver_; }
 
  protected:

@@ -12,7 +12,7 @@ enum class DIR_TYPE { X_DIR, Y_DIR };
 class IEffectListner {
  public:
   // Called once a flight, after its amount has been credited.
-  virtual void EffectOver() = 0;
+  virtual void EffectOver(EFFECT_TYPE landed) = 0;
 
  protected:
   virtual ~IEffectListner() = default;

@@ -51,7 +51,7 @@ void FlyIn::LandAt(std::size_t index) {
   const Flight flight = effectList_[index];
   OnArrival(flight.details);
   // Still listed while the listener runs, so that hasOtherEffects means "besides this one".
-  if (flight.listenerLife) flight.details.listener->EffectOver();
+  if (flight.listenerLife) flight.details.listener->EffectOver(flight.details.type);
   effectList_.erase(effectList_.begin() + index);
   flight.icon->Destroy();
 }

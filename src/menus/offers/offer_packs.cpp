@@ -89,7 +89,7 @@ bool OfferPack::Grant(PURCHASE_ID id) {
 }
 
 // That the pack is gone is stored at once, so a crash must not cost what it held.
-void OfferPack::EffectOver() { GameData::Instance().saveData(); }
+void OfferPack::EffectOver(EFFECT_TYPE) { GameData::Instance().saveData(); }
 
 void StarterPack::PurchaseStarterPack() { TakeOffer(STARTER_PACK); }
 
@@ -99,9 +99,9 @@ void StarterPack::OnStarterPackPurchase() {
   ClosePressed();
 }
 
-void StarterPack::EffectOver() {
+void StarterPack::EffectOver(EFFECT_TYPE landed) {
   flying_ = false;
-  OfferPack::EffectOver();
+  OfferPack::EffectOver(landed);
   OfferSequence::Instance()->starterPackTimeCompleted();
 }
 

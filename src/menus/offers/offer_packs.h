@@ -20,7 +20,7 @@ class OfferPack : public Component, public IEffectListner {
     Handle<Text> supplyHours;
   };
 
-  void EffectOver() override;
+  void EffectOver(EFFECT_TYPE landed) override;
 
   std::vector<Figures> figures;
   Handle<Text> timeLeft;
@@ -45,7 +45,7 @@ class StarterPack : public OfferPack {
 
   void PurchaseStarterPack();
   void OnStarterPackPurchase();
-  void EffectOver() override;
+  void EffectOver(EFFECT_TYPE landed) override;
   void ClosePressed();
 
   static inline Handle<StarterPack> instance;

@@ -14,6 +14,6 @@ void GiftMenu::OkPressed() {
   GameManager::Instance()->CloseGiftPanel();
 }
 
-void GiftMenu::EffectOver() { GameData::Instance().saveData(); }
+void GiftMenu::EffectOver(EFFECT_TYPE) { GameData::Instance().saveData(); }
 
 }  // namespace zorvas

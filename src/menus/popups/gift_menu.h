@@ -11,7 +11,7 @@ class GiftMenu : public SceneSingleton<GiftMenu>, public IEffectListner {
   static constexpr int kGems = 3000;
 
   void OkPressed();
-  void EffectOver() override;
+  void EffectOver(EFFECT_TYPE landed) override;
 
  private:
   void OnEnable() override { given_ = false; }

@@ -58,7 +58,7 @@ class CurrencyShop : public Component, public IEffectListner {
   void OnGemPackPurchase(PURCHASE_ID PackId) { Grant(ShopPage::kGems, PackId); }
   void OnCoinPackPurchase(PURCHASE_ID PackId) { Grant(ShopPage::kCoins, PackId); }
 
-  void EffectOver() override { clickAllowed = true; }
+  void EffectOver(EFFECT_TYPE) override { clickAllowed = true; }
 
   // The sprites of a tab button: unselected, selected.
   std::array<std::string, 2> buttonImage;

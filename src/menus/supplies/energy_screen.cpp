@@ -71,7 +71,7 @@ bool EnergyScreen::Buy(int supplies, int price) {
   return true;
 }
 
-void EnergyScreen::EffectOver() { flying_.pop_front(); }
+void EnergyScreen::EffectOver(EFFECT_TYPE) { flying_.pop_front(); }
 
 void EnergyScreen::GetOneSupply() {
   const int price = GameData::Instance().SupplyGemsValue();

@@ -21,7 +21,7 @@ class EnergyScreen : public SceneSingleton<EnergyScreen>, public IEffectListner 
   void OnWatchVideoForEnergy();
   static bool IsRewardedVideoAdAvailable();
 
-  void EffectOver() override;
+  void EffectOver(EFFECT_TYPE landed) override;
 
   Handle<Node> ennergyTramsform;  // where flights start
   Handle<Node> VideoButton;

@@ -34,7 +34,7 @@ void XpLevelUpManager::SetWaitTime() {
 
 void XpLevelUpManager::Restore() {
   XplevelList.clear();
-  isCreated = coinEffectOver = gemEffectOver = false;
+  isCreated = false;
   currentXpLevel = 0;
   waitTime = 0;
 }

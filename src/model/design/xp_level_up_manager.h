@@ -18,11 +18,9 @@ class XpLevelUpManager : public Singleton<XpLevelUpManager> {
   std::vector<int> GEMS_ON_LEVELUP;
 
   static inline std::vector<int> XplevelList;  // oldest first
-  // The open panel keeps these.
+  // The open panel keeps these; it is created until the last of its flights has landed.
   static inline bool isCreated = false;
   static inline int currentXpLevel = 0;
-  static inline bool coinEffectOver = false;
-  static inline bool gemEffectOver = false;
   static inline float waitTime = 0;
 
   static void createXpLevelUpPopUp(int xpLevel) { XplevelList.push_back(xpLevel); }

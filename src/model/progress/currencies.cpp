@@ -8,7 +8,7 @@
 namespace zorvas {
 namespace {
 
-// The screens count supplies in an int.
+// The screens count supplies in an int. Supplies only grow up to the cap, so none is ever stored beyond this.
 constexpr double kLargestSuppliesCap = 1e9;
 
 void OpenShop(ShopPage page) {
@@ -23,8 +23,9 @@ void OpenShop(ShopPage page) {
 
 void GameData::AddCoins(double coins) { gameData_.GAME_COINS += coins; }
 void GameData::AddGems(double gems) { gameData_.GAME_GEMS += gems; }
+// Above a cap that a server has lowered since, adding keeps what the player has.
 void GameData::AddEnergy(double supplies) {
-  gameData_.GAME_ENERGY = std::min(ENERGY() + supplies, EnergyMaxValue());
+  gameData_.GAME_ENERGY = std::max(ENERGY(), std::min(ENERGY() + supplies, EnergyMaxValue()));
 }
 
 void GameData::AddExtraCustomers(int customers) {
@@ -65,9 +66,10 @@ void GameData::setEnergyMaxVAlue(double cap) {
   if (cap >= 1) gameData_.GAME_ENERGY_MAX_VALUE = std::min(cap, kLargestSuppliesCap);
 }
 
-// A save may come from a larger cap, or from elsewhere.
+// Supplies are kept as stored, also above today's cap, which a server may have lowered since; the caps of
+// the other two never change.
 void GameData::LimitStocks() {
-  gameData_.GAME_ENERGY = std::min(ENERGY(), EnergyMaxValue());
+  gameData_.GAME_ENERGY = std::min(ENERGY(), kLargestSuppliesCap);
   gameData_.GAME_EXTRA_CUSTOMERS = std::min(EXTRA_CUTOMERS(), gameData_.GAME_MAX_EXTRA_CUSTOMERS);
   gameData_.GAME_EXTRA_TIME = std::min(EXTRA_TIME(), gameData_.GAME_MAX_EXTRA_TIME);
 }

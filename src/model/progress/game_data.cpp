@@ -59,12 +59,11 @@ void GameData::StartNewPlayer(const std::array<int, kAreaCount>& unlockedLevels)
 void GameData::OnStart() {
   if (loadedGameData) return;
   if (CLEAR_DATA) file_.Delete();
-  ApplyServerPrices();
-  setEnergyMaxVAlue(TarvoConstant::SUPPLIES_MAX_LIMIT);  // which the loaded supplies are held to
+  ApplyServerValues();
   loadRms();
   LoadRateUs();
   loadData();
-  XpLevelUpManager::XplevelList = unpaidXpLevels_.Load();
+  unpaidXpLevels_.Load();
   saveData();
   Signals().gameStarted();
   FinishLoading();
@@ -73,7 +72,7 @@ void GameData::OnStart() {
 void GameData::SetDefaultData() {
   StartNewPlayer({1, 1, 1});
   file_.Delete();
-  ApplyServerPrices();
+  ApplyServerValues();
   Constant::RestorePlayerValues();
   TarvoConstant::BRASSWICK_ADS_COUNT = TarvoConstant::kNotSet;
   XpLevelUpManager::Restore();
@@ -86,7 +85,8 @@ void GameData::SetDefaultData() {
   FinishLoading();
 }
 
-void GameData::ApplyServerPrices() {
+// Before anything is paid, so that gifts still owed from the last run meet the server's cap.
+void GameData::ApplyServerValues() {
   const auto apply = [](double server, double& price) {
     if (server >= 0) price = server;  // kNotSet is negative, and so is no price
   };
@@ -94,11 +94,11 @@ void GameData::ApplyServerPrices() {
     apply(TarvoConstant::UnlockAreaPurchaseValue[area], UnlockAreaPurchaseValue[area]);
     apply(TarvoConstant::UnlockAreaPurchaseValueMinDiff[area], UnlockAreaPurchaseValueMinDiff[area]);
   }
+  setEnergyMaxVAlue(TarvoConstant::SUPPLIES_MAX_LIMIT);
 }
 
 void GameData::FinishLoading() {
   CheckOldPlayer();
-  setEnergyMaxVAlue(TarvoConstant::SUPPLIES_MAX_LIMIT);
   loadedGameData = true;
 }
 
@@ -117,6 +117,7 @@ bool GameData::loadData() {
   if (!file_.Load(gameData_)) return false;
   LimitUpgradeLevels();
   LimitStocks();
+  LimitXp();
   Log("Loded Data {}", ToSaveText(gameData_));  // as held, after the levels are brought into range
   return true;
 }

@@ -184,13 +184,16 @@ class GameData : public Singleton<GameData> {
 
   void ReadConfiguration();
   void StartNewPlayer(const std::array<int, kAreaCount>& unlockedLevels);
-  void ApplyServerPrices();
+  // The server's area prices and supplies cap.
+  void ApplyServerValues();
   void LoadRateUs();
   void loadRms();
   void CheckOldPlayer();
   void FinishLoading();
+  // Each holds back what play cannot reach.
   void LimitUpgradeLevels();
   void LimitStocks();
+  void LimitXp();
 
   AREA_LEVEL_DATA& CurrentArea();
   const AREA_LEVEL_DATA& CurrentArea() const;

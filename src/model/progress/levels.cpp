@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 
 #include "model/design/level_designer.h"
 #include "model/design/xp_level_up_manager.h"
@@ -9,6 +10,23 @@ namespace zorvas {
 namespace {
 
 constexpr int kFinalLevelNumber = 60;
+// XP comes from wins, and from upgrades, each bought once and counted here as a win. This many is more than
+// anyone plays: a win a minute, day and night, for a year.
+constexpr int64_t kMostWins = 500'000;
+
+// What kMostWins wins of the richest level raise a new player to.
+int HighestReachableXpLevel() {
+  const LevelDesigner& design = LevelDesigner::Instance();
+  int richestWin = 0;
+  for (int area = 0; area < kAreaCount; ++area) {
+    for (int level = 0; level < design.LevelCount(area); ++level)
+      richestWin = std::max(richestWin, design.Level(area, level).WinXp);
+  }
+  int64_t xp = kMostWins * richestWin;
+  int xpLevel = 1;
+  while (xp >= design.GetXpPointsForXpLevel(xpLevel)) xp -= design.GetXpPointsForXpLevel(xpLevel++);
+  return xpLevel;
+}
 
 std::string PurchasedAreaKey(int area) { return "IsPurchasedArea" + std::to_string(area); }
 
@@ -69,9 +87,17 @@ void GameData::AddXpPoints(int points) {
   gameData_.GAME_XP_LEVEL_POINTS += points;
   while (XpLevelPoints() >= needed()) {
     gameData_.GAME_XP_LEVEL_POINTS -= needed();
-    XpLevelUpManager::createXpLevelUpPopUp(++gameData_.GAME_XP_LEVEL);
+    ++gameData_.GAME_XP_LEVEL;
   }
   if (XpLevel() > before) unpaidXpLevels_.Reached(before + 1, XpLevel());
+}
+
+// Points are spent on the next level as soon as they reach its need, so none holds more than the largest
+// need; below that, a table that asks for less than it did is left to spend them.
+void GameData::LimitXp() {
+  gameData_.GAME_XP_LEVEL = std::clamp(XpLevel(), 1, HighestReachableXpLevel());
+  const std::vector<int>& needs = XpLevelUpManager::Instance().XP_POINTS;
+  gameData_.GAME_XP_LEVEL_POINTS = std::clamp(XpLevelPoints(), 0, std::ranges::max(needs) - 1);
 }
 
 bool GameData::IsAreaUnlocked(int area) const {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "model/design/xp_level_up_manager.h"
 #include "model/progress/game_data.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -50,12 +51,13 @@ UnpaidXpLevels::Level ReadLevel(const Json& entry) {
   level.collected = collected.is_boolean() && collected.get<bool>();
   for (int part = 0; part < UnpaidXpLevels::kPartCount; ++part) {
     const Json& paid = Member(Member(entry, "paid"), kPartNames[part]);
-    const std::string file = paid.is_string() ? paid.get<std::string>() : "";
+    // "saved", or the fingerprint of the save that the part waits to see replaced.
+    const std::string mark = paid.is_string() ? paid.get<std::string>() : "";
     Payment& payment = level.parts[part];
-    const char* const end = file.data() + file.size();
-    if (file == kSaved) {
+    const char* const end = mark.data() + mark.size();
+    if (mark == kSaved) {
       payment.state = Payment::kSaved;
-    } else if (!file.empty() && std::from_chars(file.data(), end, payment.file, 16).ptr == end) {
+    } else if (!mark.empty() && std::from_chars(mark.data(), end, payment.replacedSave, 16).ptr == end) {
       payment.state = Payment::kTied;
     }
   }
@@ -72,11 +74,12 @@ void UnpaidXpLevels::Clear() {
   writable_ = true;
 }
 
-std::vector<int> UnpaidXpLevels::Load() {
+void UnpaidXpLevels::Load() {
   levels_.clear();
+  XpLevelUpManager::XplevelList.clear();
   const platform::FileContents save = platform::ReadFile(savePath_, platform::kLargestStoredFile);
   writable_ = save || save.Missing();
-  if (!writable_) return {};
+  if (!writable_) return;
 
   const Json stored = Json::parse(Settings().GetString(kStoredKey), nullptr, /*allow_exceptions=*/false);
   for (const Json& entry : stored.is_array() ? stored : Json::array()) {
@@ -88,11 +91,12 @@ std::vector<int> UnpaidXpLevels::Load() {
   const auto same = [](const Level& one, const Level& other) { return one.xpLevel == other.xpLevel; };
   levels_.erase(std::unique(levels_.begin(), levels_.end(), same), levels_.end());
 
-  Settle(FingerprintOf(save), /*restarted=*/true);
-  std::vector<int> due;
+  CountReplacedAsSaved(FingerprintOf(save));
+  OweUnsaved();
+  ForgetFinished();
   for (Level& level : levels_) {
     if (!level.collected) {
-      due.push_back(level.xpLevel);
+      XpLevelUpManager::createXpLevelUpPopUp(level.xpLevel);
       continue;
     }
     // Collected, but the run ended before its save.
@@ -101,12 +105,19 @@ std::vector<int> UnpaidXpLevels::Load() {
     }
   }
   Persist();
-  return due;
 }
 
 void UnpaidXpLevels::Reached(int fromXpLevel, int toXpLevel) {
-  for (int xpLevel = fromXpLevel; xpLevel <= toXpLevel; ++xpLevel) Find(xpLevel);
+  for (int xpLevel = fromXpLevel; xpLevel <= toXpLevel; ++xpLevel) {
+    Find(xpLevel);
+    XpLevelUpManager::createXpLevelUpPopUp(xpLevel);
+  }
   Persist();
+}
+
+bool UnpaidXpLevels::HasOpened(int xpLevel) const {
+  const auto at = std::ranges::lower_bound(levels_, xpLevel, {}, &Level::xpLevel);
+  return at != levels_.end() && at->xpLevel == xpLevel && at->drawn;
 }
 
 XpExtra UnpaidXpLevels::Open(int xpLevel) {
@@ -139,7 +150,10 @@ void UnpaidXpLevels::Credited(int xpLevel, Part part) {
 
 void UnpaidXpLevels::BeforeSave() {
   if (!writable_ || levels_.empty()) return;
-  Settle(FingerprintOf(platform::ReadFile(savePath_, platform::kLargestStoredFile)), /*restarted=*/false);
+  const uint64_t saveNow = FingerprintOf(platform::ReadFile(savePath_, platform::kLargestStoredFile));
+  CountReplacedAsSaved(saveNow);
+  TieCredited(saveNow);
+  ForgetFinished();
   Persist();
 }
 
@@ -149,18 +163,31 @@ UnpaidXpLevels::Level& UnpaidXpLevels::Find(int xpLevel) {
   return *levels_.insert(at, Level{.xpLevel = xpLevel});
 }
 
-void UnpaidXpLevels::Settle(uint64_t file, bool restarted) {
+void UnpaidXpLevels::CountReplacedAsSaved(uint64_t saveNow) {
   for (Level& level : levels_) {
     for (Payment& payment : level.parts) {
-      if (payment.state == Payment::kTied && payment.file != file) {
-        payment.state = Payment::kSaved;
-      } else if (payment.state == Payment::kTied && restarted) {
-        payment.state = Payment::kOwed;
-      } else if (payment.state == Payment::kCredited) {
-        payment = {Payment::kTied, file};
-      }
+      if (payment.state == Payment::kTied && payment.replacedSave != saveNow) payment.state = Payment::kSaved;
     }
   }
+}
+
+void UnpaidXpLevels::OweUnsaved() {
+  for (Level& level : levels_) {
+    for (Payment& payment : level.parts) {
+      if (payment.state == Payment::kTied) payment.state = Payment::kOwed;
+    }
+  }
+}
+
+void UnpaidXpLevels::TieCredited(uint64_t saveNow) {
+  for (Level& level : levels_) {
+    for (Payment& payment : level.parts) {
+      if (payment.state == Payment::kCredited) payment = {Payment::kTied, saveNow};
+    }
+  }
+}
+
+void UnpaidXpLevels::ForgetFinished() {
   std::erase_if(levels_, [](const Level& level) {
     return level.collected && std::ranges::all_of(level.parts, [](const Payment& payment) {
              return payment.state == Payment::kSaved;
@@ -198,7 +225,8 @@ void UnpaidXpLevels::Persist() const {
         const Payment& payment = level.parts[part];
         // What is credited and not yet tied to a save is owed if the run ends now.
         if (payment.state == Payment::kSaved) paid[kPartNames[part]] = kSaved;
-        if (payment.state == Payment::kTied) paid[kPartNames[part]] = fmt::format("{:016x}", payment.file);
+        if (payment.state == Payment::kTied)
+          paid[kPartNames[part]] = fmt::format("{:016x}", payment.replacedSave);
       }
       list.push_back(std::move(entry));
     }

@@ -43,8 +43,12 @@ void XpLevelUpScreen::OnUpdate() {
 void XpLevelUpScreen::createXpLevelUpPopUp(int xpLevel) {
   if (Queue::isCreated) return;
   Queue::currentXpLevel = xpLevel;
+  UnpaidXpLevels& gifts = GameData::Instance().XpGifts();
+  // Reported once, before the opening is stored: a crash between the two may report it again, but a popup
+  // that shows again after a quit does not.
+  if (!gifts.HasOpened(xpLevel)) CustomAnalytics::Instance().logXpLevelUpEvent(xpLevel);
   // The same extra however often it shows, credited once.
-  const XpExtra extra = GameData::Instance().XpGifts().Open(xpLevel);
+  const XpExtra extra = gifts.Open(xpLevel);
   gift_ = GiftOf(xpLevel, extra);
   XplevelText->SetNumber(xpLevel);
   Show(coins, gift_.coins);
@@ -60,7 +64,6 @@ void XpLevelUpScreen::createXpLevelUpPopUp(int xpLevel) {
 
   Queue::isCreated = allowClick = true;
   OpenPopup();
-  CustomAnalytics::Instance().logXpLevelUpEvent(xpLevel);
 }
 
 void XpLevelUpScreen::ArrangeRewards() {
@@ -88,15 +91,11 @@ void XpLevelUpScreen::CloseLevelUpPopup() {
   if (!allowClick || MapHelpGenerator::Instance()->IsInValidPress()) return;
   allowClick = false;
   PlaySound(SoundId::BUTTON_PRESS_SOUND);
-  Queue::coinEffectOver = Queue::gemEffectOver = false;
 
   using Part = UnpaidXpLevels::Part;
   const std::array<bool, Part::kPartCount> owed =
       GameData::Instance().XpGifts().Collect(Queue::currentXpLevel);
   GameHudEffect& flights = *GameHudEffect::Insatnce;
-  // The flights do not say what landed; the credit just before each arrival does.
-  if (!std::exchange(hearsCredits_, true))
-    flights.credited.Connect(*this, [this](EFFECT_TYPE type) { landed_ = type; });
   flightsDue_ = 0;
   const auto fly = [&](const Reward& reward, EFFECT_TYPE type, int amount) {
     flights.AddEffect(*reward.icon, this, type, amount);
@@ -112,14 +111,12 @@ void XpLevelUpScreen::CloseLevelUpPopup() {
   CustomAnalytics::Instance().logSourceEvent(CustomAnalytics::Gems_Key, gift_.gems, "XpLevelUpScreen");
 }
 
-void XpLevelUpScreen::EffectOver() {
+void XpLevelUpScreen::EffectOver(EFFECT_TYPE landed) {
   using Part = UnpaidXpLevels::Part;
-  const Part part = landed_ == EFFECT_TYPE::COINS  ? Part::kCoins
-                    : landed_ == EFFECT_TYPE::GEMS ? Part::kGems
-                                                   : Part::kExtra;
+  const Part part = landed == EFFECT_TYPE::COINS  ? Part::kCoins
+                    : landed == EFFECT_TYPE::GEMS ? Part::kGems
+                                                  : Part::kExtra;
   GameData::Instance().XpGifts().Credited(Queue::currentXpLevel, part);
-  Queue::coinEffectOver |= landed_ == EFFECT_TYPE::COINS;
-  Queue::gemEffectOver |= landed_ == EFFECT_TYPE::GEMS;
   if (--flightsDue_ == 0) Queue::isCreated = false;
 }
 

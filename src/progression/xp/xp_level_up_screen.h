@@ -10,15 +10,15 @@ class PaperEffect;
 class Popup;
 class Text;
 
-// Shows the XP levels that wait in XpLevelUpManager's queue, one popup each. Coins, gems and supplies are
-// paid by their flights once the player collects; an extra customer or extra time is credited as the popup
-// opens. What is paid is kept in GameData::XpGifts(), so that a restart shows and pays only what is owed.
+// Shows the XP levels that wait in XpLevelUpManager's queue, one popup each, and flies their gifts. What a
+// popup shows, what it still owes and whether its level is new are GameData::XpGifts()'s to say; this tells
+// it what each flight credited as it lands.
 class XpLevelUpScreen : public SceneSingleton<XpLevelUpScreen>, public IEffectListner {
  public:
   void createXpLevelUpPopUp(int xpLevel);
   // The collect button and the back key.
   void CloseLevelUpPopup();
-  void EffectOver() override;
+  void EffectOver(EFFECT_TYPE landed) override;
 
   static constexpr float kOpenScale = 1.2f;
 
@@ -50,8 +50,6 @@ class XpLevelUpScreen : public SceneSingleton<XpLevelUpScreen>, public IEffectLi
 
   XpLevelGift gift_;
   int flightsDue_ = 0;
-  EFFECT_TYPE landed_ = EFFECT_TYPE::COINS;
-  bool hearsCredits_ = false;
   // The popup is up and has not been collected.
   bool allowClick = false;
 };
