@@ -56,14 +56,16 @@ TEST_F(Journey, BadInputGivesOneLineAndAFailure) {
   }
 }
 
-// The kind, size, time of change and bytes of everything below the folder, and the folder's own.
+// The kind, size, time of change and a hash of the bytes of everything below the folder, and the folder's
+// own.
 std::map<std::string, std::string> Snapshot(const std::string& folder) {
   std::map<std::string, std::string> seen;
   const auto note = [&seen](const std::filesystem::path& path) {
     struct stat status {};
     lstat(path.c_str(), &status);
-    seen[path] = fmt::format("{:o} {} {}.{:09} {}", status.st_mode, status.st_size, status.st_mtim.tv_sec,
-                             status.st_mtim.tv_nsec, platform::ReadFile(path).bytes);
+    seen[path] =
+        fmt::format("{:o} {} {}.{:09} {:x}", status.st_mode, status.st_size, status.st_mtim.tv_sec,
+                    status.st_mtim.tv_nsec, std::hash<std::string>()(platform::ReadFile(path).bytes));
   };
   note(folder);
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) note(entry.path());
