@@ -2,18 +2,21 @@
 #include <cstdlib>
 
 #include "app/main_loop.h"
+#include "app/refusal_notice.h"
 
-// Every refusal to start ends here, as one line.
+// Every refusal to start ends here: one line for the terminal, and a notice for the player.
 int main(int argc, char** argv) {
+  zorvas::Options options;
   try {
-    if (const auto options = zorvas::ParseOptions(argc, argv, zorvas::Program::kGame)) {
-      zorvas::MainLoop(*options).Run();
-    }
+    const auto parsed = zorvas::ParseOptions(argc, argv, zorvas::Program::kGame);
+    if (!parsed) return EXIT_SUCCESS;
+    options = *parsed;
+    zorvas::MainLoop(options).Run();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zorvas: %s\n", error.what());
     // A game started from the desktop's menu has no terminal to print to.
-    zorvas::platform::ShowRefusal(zorvas::Options().window.title, error.what());
+    zorvas::platform::ShowRefusal(options.window.title, zorvas::RefusalNotice(error, options.host));
     return EXIT_FAILURE;
   }
 }

@@ -3,6 +3,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <random>
+#include <tuple>
+
+#include <fmt/core.h>
 
 namespace zorvas {
 namespace {
@@ -15,7 +18,7 @@ void ReadSize(const std::string& text, platform::WindowOptions& window) {
   const auto sane = [](int side) { return side >= kSmallestSide && side <= kLargestSide; };
   if (std::sscanf(text.c_str(), "%5dx%5d%c", &window.width, &window.height, &rest) != 2 ||
       !sane(window.width) || !sane(window.height)) {
-    throw std::runtime_error("--size takes a width and a height such as 1280x720, not " + text);
+    throw OptionError("--size takes a width and a height such as 1280x720, not " + text);
   }
 }
 
@@ -53,8 +56,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, Program program) {
   } catch (const CLI::Success& request) {
     app.exit(request);
     return std::nullopt;
+  } catch (const CLI::ParseError& error) {
+    throw OptionError(error.what());
   }
   if (!size.empty()) ReadSize(size, options.window);
+  // Empty would quietly mean the default, which the player did not ask for.
+  const std::tuple<const char*, const char*, const std::string&> named[] = {
+      {"--data-dir", "folder", options.host.dataDir}, {"--config", "file", options.host.configFile}};
+  for (const auto& [flag, what, value] : named) {
+    if (app.count(flag) > 0 && value.empty())
+      throw OptionError(fmt::format("{} takes a {}, not \"\"", flag, what));
+  }
   return options;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "platform/host.h"
@@ -11,7 +12,7 @@ namespace zorvas {
 
 // What the command line asks for.
 struct Options {
-  platform::HostOptions host;
+  platform::HostOptions host{.holdWrites = true};
   platform::WindowOptions window{.title = "Dorvana Zorvas"};
   std::uint64_t seed = 1;
   std::optional<std::int64_t> now;  // pins the wall clock
@@ -24,8 +25,14 @@ struct Options {
 
 enum class Program { kGame, kDriver };
 
-// None when the line only asked for help or the version, which has then been printed. Throws
-// std::runtime_error with one clear line when it is wrong.
+// The command line asks for something that cannot be meant. The message is one clear line.
+class OptionError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// None when the line only asked for help or the version, which has then been printed. Throws OptionError
+// when it is wrong.
 std::optional<Options> ParseOptions(int argc, char** argv, Program program);
 
 }  // namespace zorvas

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/files.h"
@@ -13,8 +15,43 @@ namespace {
 
 using nlohmann::json;
 
-[[noreturn]] void Refuse(const std::string& file, const std::string& problem) {
-  throw std::runtime_error(fmt::format("configuration {}: {}", file, problem));
+[[noreturn]] void Refuse(const std::string& file, const std::string& problem,
+                         std::optional<TextPosition> stop = std::nullopt) {
+  throw ConfigurationError(file, problem, stop);
+}
+
+// Only listens for the error, so it builds nothing and has no depth to run out of.
+struct ErrorPosition : nlohmann::json_sax<json> {
+  std::optional<std::size_t> byte;
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+    byte = position;
+    return false;
+  }
+};
+
+// Where a text that does not parse stops parsing, as an editor counts: from line 1 and column 1.
+std::optional<TextPosition> WhereParsingStops(const std::string& text) {
+  ErrorPosition listener;
+  json::sax_parse(text, &listener);
+  if (!listener.byte) return std::nullopt;
+  const std::string_view read =
+      std::string_view(text).substr(0, std::max<std::size_t>(*listener.byte, 1) - 1);
+  const std::size_t lineStart = read.rfind('\n') + 1;  // 0 on the first line
+  return TextPosition{static_cast<int>(std::ranges::count(read, '\n')) + 1,
+                      static_cast<int>(read.size() - lineStart) + 1};
 }
 
 json ReadObject(const std::string& file) {
@@ -25,7 +62,15 @@ json ReadObject(const std::string& file) {
   if (contents.status == kTooLarge) Refuse(file, "larger than any configuration could be");
   if (!contents) Refuse(file, "cannot be read");
   json values = json::parse(contents.bytes, nullptr, false);
-  if (!values.is_object()) Refuse(file, "not a JSON object");
+  if (values.is_discarded()) {
+    const std::optional<TextPosition> stop = WhereParsingStops(contents.bytes);
+    Refuse(file,
+           stop ? fmt::format("not JSON: it stops parsing at line {}, column {}", stop->line, stop->column)
+                : "not JSON that can be read",
+           stop);
+  }
+  if (!values.is_object())
+    Refuse(file, fmt::format("holds a JSON {}, where an object belongs", values.type_name()));
   return values;
 }
 
@@ -67,11 +112,28 @@ void RegisterKeys(const json& values) {
   }
 }
 
+// Any other number would pick an address that does not exist.
+void CheckEnvironment(const json& values, const std::string& file) {
+  const json& environment = values.at(Pointer("/environment"));
+  if (environment != 0 && environment != 1) {
+    Refuse(file,
+           fmt::format("/environment must be 0 (sandbox) or 1 (production), not {}", environment.dump()));
+  }
+}
+
 }  // namespace
+
+ConfigurationError::ConfigurationError(const std::string& file, const std::string& problem,
+                                       std::optional<TextPosition> stop)
+    : std::runtime_error(fmt::format("configuration {}: {}", file, problem)),
+      file_(file),
+      problem_(problem),
+      stop_(stop) {}
 
 Configuration::Configuration(const std::string& defaultsFile, const std::string& overlayFile)
     : values_(std::make_unique<json>(ReadObject(defaultsFile))) {
   if (!overlayFile.empty()) Overlay(*values_, ReadObject(overlayFile), "", overlayFile);
+  CheckEnvironment(*values_, overlayFile.empty() ? defaultsFile : overlayFile);
   if (values_->contains(Pointer(kKeys))) RegisterKeys(*values_);
 }
 

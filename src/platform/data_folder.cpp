@@ -14,6 +14,14 @@
 namespace zorvas::platform {
 namespace {
 
+using enum DataFolderError::Reason;
+
+DataFolderError Unwritable(const std::string& path, const std::string& reason) {
+  return {kUnwritable, path, fmt::format("cannot write to the data folder {}: {}", path, reason)};
+}
+
+}  // namespace
+
 std::string UserDataFolder() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
     return fmt::format("{}/dorvana-zorvas", xdg);
@@ -22,14 +30,8 @@ std::string UserDataFolder() {
   if (const char* home = std::getenv("HOME"); home && *home == '/') {
     return fmt::format("{}/.local/share/dorvana-zorvas", home);
   }
-  throw std::runtime_error("no absolute home folder is set; name a data folder with --data-dir");
+  throw DataFolderError(kNoHome, "", "no absolute home folder is set; name a data folder with --data-dir");
 }
-
-std::runtime_error Unwritable(const std::string& path, const std::string& reason) {
-  return std::runtime_error(fmt::format("cannot write to the data folder {}: {}", path, reason));
-}
-
-}  // namespace
 
 DataFolder::DataFolder(const std::string& path) {
   const std::string wanted = path.empty() ? UserDataFolder() : path;
@@ -45,7 +47,8 @@ DataFolder::DataFolder(const std::string& path) {
   // The system drops this lock with the process, so a crash leaves nothing to clean up.
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(lock_);
-    throw std::runtime_error(fmt::format("the game is already running with the data folder {}", wanted));
+    throw DataFolderError(kInUse, wanted,
+                          fmt::format("the game is already running with the data folder {}", wanted));
   }
 }
 

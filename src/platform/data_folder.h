@@ -1,16 +1,37 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace zorvas::platform {
+
+// The data folder cannot be had. The message names the folder and the reason.
+class DataFolderError : public std::runtime_error {
+ public:
+  enum class Reason { kNoHome, kUnwritable, kInUse };
+  DataFolderError(Reason reason, std::string folder, const std::string& message)
+      : std::runtime_error(message), reason_(reason), folder_(std::move(folder)) {}
+
+  Reason Why() const { return reason_; }
+  // Empty for kNoHome.
+  const std::string& Folder() const { return folder_; }
+
+ private:
+  Reason reason_;
+  std::string folder_;
+};
+
+// $XDG_DATA_HOME/dorvana-zorvas, else under $HOME. Throws DataFolderError when neither is absolute.
+std::string UserDataFolder();
 
 // The folder that holds everything of the player's. It stays locked against a second copy of the game for as
 // long as this object lives.
 class DataFolder {
  public:
-  // An empty `path` means $XDG_DATA_HOME/dorvana-zorvas. Throws std::runtime_error when the folder cannot be
-  // written or is in use.
+  // An empty `path` means UserDataFolder(). Throws DataFolderError when the folder cannot be written or is
+  // in use.
   explicit DataFolder(const std::string& path);
   ~DataFolder();
   DataFolder(const DataFolder&) = delete;

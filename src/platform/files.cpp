@@ -78,7 +78,7 @@ class Descriptor {
 }  // namespace
 
 UnreadableFile::UnreadableFile(const std::string& path, int error)
-    : message_(fmt::format("cannot read {}: {}", path, std::strerror(error))) {}
+    : path_(path), message_(fmt::format("cannot read {}: {}", path, std::strerror(error))) {}
 
 FileContents ReadFile(const std::string& path, std::size_t largest) {
   using enum FileContents::Status;

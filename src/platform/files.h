@@ -33,8 +33,10 @@ class UnreadableFile : public std::exception {
  public:
   UnreadableFile(const std::string& path, int error);
   const char* what() const noexcept override { return message_.c_str(); }
+  const std::string& Path() const { return path_; }
 
  private:
+  std::string path_;
   std::string message_;
 };
 

@@ -11,7 +11,8 @@ constexpr char kDefaultsFile[] = "/config/default.json";
 
 Host* current = nullptr;
 
-// Beside the programs in the build folder, above the tests there, or where `cmake --install` puts it.
+}  // namespace
+
 std::string FindContent() {
   const std::string programs = ExecutableFolder();
   for (const char* place : {"/content", "/../content", "/../share/dorvana-zorvas/content"}) {
@@ -20,14 +21,12 @@ std::string FindContent() {
   return programs + "/content";
 }
 
-}  // namespace
-
 Host::Host(const HostOptions& options)
     : contentDir(options.contentDir.empty() ? FindContent() : options.contentDir),
       config(contentDir + kDefaultsFile, options.configFile),
       dataFolder(options.dataDir),
-      log(dataFolder.PathOf("log.txt"), options.verbose),
-      settings(dataFolder.PathOf("settings.json")),
+      log(dataFolder.PathOf("log.txt"), options.verbose, options.holdWrites),
+      settings(dataFolder.PathOf("settings.json"), options.holdWrites),
       http(options.offline),
       desktop(options.headless ? std::make_unique<Desktop>() : MakeSystemDesktop()) {
   if (current) throw std::logic_error("only one Host can exist at a time");
@@ -35,6 +34,11 @@ Host::Host(const HostOptions& options)
 }
 
 Host::~Host() { current = nullptr; }
+
+void Host::Started() {
+  log.Release();
+  settings.Release();
+}
 
 Host& Host::Current() {
   if (!current) throw std::logic_error("there is no Host");

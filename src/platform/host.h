@@ -21,7 +21,14 @@ struct HostOptions {
   bool offline = false;
   bool verbose = false;
   bool headless = false;  // the desktop only records
+  // Neither the log nor the settings reach the data folder before Started(), so that a start refused on the
+  // way leaves the folder as it found it.
+  bool holdWrites = false;
 };
+
+// The baked content: beside the programs in the build folder, above the tests there, or where
+// `cmake --install` puts it.
+std::string FindContent();
 
 // The device as one run of the game sees it, apart from picture and sound. One exists at a time; destroying
 // it saves the settings, closes the log and frees the data folder for the next.
@@ -35,6 +42,9 @@ class Host {
 
   // Throws std::logic_error when there is none.
   static Host& Current();
+
+  // Every file of the player's has been read: what was held back may be written.
+  void Started();
 
   const std::string contentDir;
   Configuration config;

@@ -43,6 +43,8 @@ struct Sink {
   std::string path;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
   bool echo = false;
+  bool holding = false;
+  std::string held;
 
   // Only a regular file: writing to a pipe would wait for a reader for ever. A pipe, a device or a socket in
   // the way is moved aside once.
@@ -193,19 +195,34 @@ std::string Printable(std::string text) {
 
 }  // namespace
 
-LogFile::LogFile(const std::string& file, bool echoToStandardError) {
+LogFile::LogFile(const std::string& file, bool echoToStandardError, bool held) {
   Sink& sink = TheSink();
   const std::lock_guard lock(sink.mutex);
   sink.path = file;
   sink.echo = echoToStandardError;
-  sink.Open();
+  sink.holding = held;
+  if (!held) sink.Open();
 }
 
 LogFile::~LogFile() {
   Sink& sink = TheSink();
   const std::lock_guard lock(sink.mutex);
   sink.file.reset();
-  sink.echo = false;
+  sink.echo = sink.holding = false;
+  sink.held.clear();
+}
+
+void LogFile::Release() {
+  Sink& sink = TheSink();
+  const std::lock_guard lock(sink.mutex);
+  if (!sink.holding) return;
+  sink.holding = false;
+  sink.Open();
+  if (sink.file) {
+    std::fputs(sink.held.c_str(), sink.file.get());
+    std::fflush(sink.file.get());
+  }
+  sink.held.clear();
 }
 
 void WriteLogLine(std::string_view line) {
@@ -217,6 +234,7 @@ void WriteLogLine(std::string_view line) {
       fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02} {}\n", now.year, now.month, now.day, now.hour, now.minute,
                   now.second, Printable(Masked(line, sink.spelt)));
   if (sink.echo) std::fputs(entry.c_str(), stderr);
+  if (sink.holding && sink.held.size() < kMaxFileBytes) sink.held += entry;
   if (!sink.file) return;
   std::fputs(entry.c_str(), sink.file.get());
   std::fflush(sink.file.get());

@@ -11,8 +11,11 @@ namespace zorvas::platform {
 // more than twice the cap.
 class LogFile {
  public:
-  LogFile(const std::string& file, bool echoToStandardError);
+  // When `held`, the file is not even opened until Release(), and the lines wait in memory; destroyed before,
+  // it drops them.
+  LogFile(const std::string& file, bool echoToStandardError, bool held = false);
   ~LogFile();
+  void Release();
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
 };

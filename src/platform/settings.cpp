@@ -19,7 +19,8 @@ bool IsInt(const json& value) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string file) : file_(std::move(file), JsonObjectVerdict, kPrivateFileMode) {
+SettingsStore::SettingsStore(std::string file, bool held)
+    : file_(std::move(file), JsonObjectVerdict, kPrivateFileMode), held_(held) {
   if (const std::optional<std::string> text = file_.Load()) Load(ParseStoredJson(*text, file_.Path()));
 }
 
@@ -70,7 +71,7 @@ void SettingsStore::DeleteAll() {
 }
 
 bool SettingsStore::Save() {
-  if (!changed_) return true;
+  if (!changed_ || held_) return true;
   json stored = json::object();
   for (const auto& [key, value] : values_) {
     json& slot = stored[key];

@@ -15,8 +15,9 @@ namespace zorvas::platform {
 class SettingsStore {
  public:
   // A file that does not parse is set aside, and the store starts from the last good copy, or empty. A single
-  // value of another type reads as absent. Throws UnreadableFile when the file may not be read.
-  explicit SettingsStore(std::string file);
+  // value of another type reads as absent. Throws UnreadableFile when the file may not be read. When `held`,
+  // nothing is written before Release().
+  explicit SettingsStore(std::string file, bool held = false);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -33,6 +34,7 @@ class SettingsStore {
   // Writes only when something changed. A failure is logged and leaves the old file; the next call tries
   // again.
   bool Save();
+  void Release() { held_ = false; }
 
  private:
   using Value = std::variant<int, std::string>;
@@ -43,6 +45,7 @@ class SettingsStore {
   KeptFile file_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;
+  bool held_ = false;
 };
 
 }  // namespace zorvas::platform

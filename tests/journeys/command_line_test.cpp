@@ -1,11 +1,16 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <map>
 #include <thread>
 #include <tuple>
 
@@ -48,6 +53,70 @@ TEST_F(Journey, BadInputGivesOneLineAndAFailure) {
     const std::string said = platform::ReadFile(log).bytes;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_NE(said.find(complaint), said.npos) << said;
+  }
+}
+
+// The kind, size, time of change and a hash of the bytes of everything below the folder, and the folder's
+// own.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> seen;
+  const auto note = [&seen](const std::filesystem::path& path) {
+    struct stat status {};
+    lstat(path.c_str(), &status);
+    seen[path] =
+        fmt::format("{:o} {} {}.{:09} {:x}", status.st_mode, status.st_size, status.st_mtim.tv_sec,
+                    status.st_mtim.tv_nsec, std::hash<std::string>()(platform::ReadFile(path).bytes));
+  };
+  note(folder);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) note(entry.path());
+  return seen;
+}
+
+TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
+  StartOnMap();
+  Quit();
+  const TempFolder other;
+  ASSERT_TRUE(platform::ReplaceFile(other / "cut.json", "{\n  \"servers\": {"));
+  ASSERT_TRUE(platform::ReplaceFile(other / "seven.json", R"({"environment": 7})"));
+  ASSERT_TRUE(platform::ReplaceFile(other / "minus.json", R"({"environment": -1})"));
+  struct Case {
+    std::string command;
+    std::string complaint;
+    bool anotherCopyRuns = false;
+  };
+  const std::string data = " --data-dir " + DataFile("");
+  const Case cases[] = {
+      {"zorvas-drive --deny-read dorvanaZorvas.json" + data, "cannot read " + DataFile("dorvanaZorvas.json")},
+      {"zorvas-drive --deny-read settings.json" + data, "cannot read " + DataFile("settings.json")},
+      {"zorvas-drive --deny-read PlayerProfile.txt" + data, "cannot read " + DataFile("PlayerProfile.txt")},
+      {"zorvas-drive" + data, "already running", true},
+      {"zorvas" + data, "already running", true},
+      {"zorvas-drive --config " + other / "cut.json" + data, "stops parsing at line 2, column 15"},
+      {"zorvas --config " + other / "seven.json" + data,
+       "/environment must be 0 (sandbox) or 1 (production), not 7"},
+      {"zorvas-drive --config " + other / "minus.json" + data, "not -1"},
+      // The default folder would be another player's.
+      {"zorvas-drive --data-dir ''", R"(--data-dir takes a folder, not "")"},
+      {"zorvas --data-dir ''", R"(--data-dir takes a folder, not "")"},
+  };
+  for (const auto& [command, complaint, anotherCopyRuns] : cases) {
+    const int lock = anotherCopyRuns ? open(DataFile("lock").c_str(), O_RDWR | O_CLOEXEC) : -1;
+    if (anotherCopyRuns) {
+      ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
+    }
+    const auto before = Snapshot(DataFile(""));
+    const std::string log = other / "stderr";
+    const std::string run = fmt::format(
+        "echo 'wait 2' | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME={} "
+        "XDG_RUNTIME_DIR=/nowhere timeout 20 {}/{} >/dev/null 2>{}",
+        other.Path(), ZORVAS_BUILD_DIR, command, log);
+    EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 1) << command;
+    if (lock >= 0) close(lock);
+    const std::string said = platform::ReadFile(log).bytes;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_NE(said.find(complaint), said.npos) << said;
+    EXPECT_EQ(Snapshot(DataFile("")), before) << command;
+    EXPECT_FALSE(platform::PathExists(other / "dorvana-zorvas")) << command;
   }
 }
 

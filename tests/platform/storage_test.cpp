@@ -213,7 +213,11 @@ TEST(Configuration, AnOverlayChangesOnlyWhatItNamesAndBadOnesSayWhy) {
   PutStrangeThing("huge", folder / "huge.json");
   PutStrangeThing("pipe", folder / "pipe.json");
   const std::pair<const char*, const char*> refused[] = {
-      {"{", "not a JSON object"},
+      {"{", "it stops parsing at line 1, column 2"},
+      {"{\n  \"servers\": {\n    \"web\": tru }}", "it stops parsing at line 3, column 15"},
+      {"[{}]", "holds a JSON array, where an object belongs"},
+      {R"({"environment": 7})", "/environment must be 0 (sandbox) or 1 (production), not 7"},
+      {R"({"environment": -1})", "not -1"},
       {R"({"server": {}})", "unknown key /server"},
       {R"({"servers": {"web": 3}})", "/servers/web must be of type string"},
       {R"({"servers": {"web": "http://127.0.0.1"}})", "ends in /"},

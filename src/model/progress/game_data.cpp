@@ -64,6 +64,8 @@ void GameData::OnStart() {
   LoadRateUs();
   loadData();
   unpaidXpLevels_.Load();
+  // The save is the last of the player's files to be read, so the start can no longer be refused.
+  platform::Host::Current().Started();
   saveData();
   Signals().gameStarted();
   FinishLoading();

@@ -55,6 +55,15 @@ void LocalizationManager::Read(const std::string& path) {
   for (const std::string& file : content.List("text/" + path)) AddRows(content.Read(file), file);
 }
 
+void LocalizationManager::Read(const ContentSource& source, const std::string& path) {
+  if (!localised.empty()) return;
+  for (const std::string& file : source.List("text/" + path)) {
+    const std::optional<std::string> table = source.Read(file);
+    if (!table) throw LocalizationError(file + " cannot be read");
+    AddRows(*table, file);
+  }
+}
+
 void LocalizationManager::AddRows(const std::string& table, const std::string& file) {
   std::vector<std::string> header;
   for (const std::string& line : Split(Unquoted(ReplaceAll(table, "[Newline]", "\n")), '\n')) {

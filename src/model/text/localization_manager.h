@@ -11,6 +11,8 @@
 
 namespace zorvas {
 
+class ContentSource;
+
 // The translation table is faulty, or lacks a language or a key.
 class LocalizationError : public std::runtime_error {
  public:
@@ -25,6 +27,8 @@ class LocalizationManager {
   // Reads every file at that path under text/, unless a language is held already. A repeated key or a short
   // row throws; the rows before it stay.
   static void Read(const std::string& path);
+  // The same from a source of baked files, without a world: before the game is up, or after it has gone.
+  static void Read(const ContentSource& source, const std::string& path);
   // Adds the rows of one file's text; `file` is for error messages.
   static void AddRows(const std::string& table, const std::string& file);
 

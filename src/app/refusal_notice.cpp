@@ -1,0 +1,101 @@
+#include "app/refusal_notice.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/options.h"
+#include "engine/content/content.h"
+#include "model/text/languages.h"
+#include "model/text/localization_manager.h"
+#include "platform/stored_json.h"
+
+namespace zorvas {
+namespace {
+
+// A row of the translation table, and what fills its {0}, {1}...
+struct Notice {
+  std::string key;
+  std::vector<std::string> values;
+};
+
+Notice NoticeFor(const std::exception& error) {
+  using enum platform::DataFolderError::Reason;
+  if (const auto* folder = dynamic_cast<const platform::DataFolderError*>(&error)) {
+    switch (folder->Why()) {
+      case kInUse: return {"Refusal_In_Use", {folder->Folder()}};
+      case kUnwritable: return {"Refusal_Unwritable", {folder->Folder()}};
+      case kNoHome: return {"Refusal_No_Home", {}};
+    }
+  }
+  if (const auto* file = dynamic_cast<const platform::UnreadableFile*>(&error)) {
+    return {"Refusal_Unreadable", {file->Path()}};
+  }
+  if (const auto* config = dynamic_cast<const platform::ConfigurationError*>(&error)) {
+    if (const auto& stop = config->Stop()) {
+      return {"Refusal_Config_Stops",
+              {config->File(), std::to_string(stop->line), std::to_string(stop->column)}};
+    }
+    return {"Refusal_Config", {config->File(), config->Problem()}};
+  }
+  if (dynamic_cast<const OptionError*>(&error)) return {"Refusal_Option", {error.what()}};
+  return {"Refusal_Other", {error.what()}};
+}
+
+// The stored "lang" of the data folder that the start was for, or its last good copy's; read only.
+std::string StoredLanguage(const platform::HostOptions& options) {
+  try {
+    const std::string folder = options.dataDir.empty() ? platform::UserDataFolder() : options.dataDir;
+    for (const char* name : {"/settings.json", "/settings.json.last-good"}) {
+      const platform::FileContents file = platform::ReadFile(folder + name, platform::kLargestStoredFile);
+      const nlohmann::json stored = file ? platform::ParseStoredJson(file.bytes, "") : nlohmann::json();
+      if (!stored.is_object()) continue;
+      const auto lang = stored.find("lang");
+      return lang != stored.end() && lang->is_string() ? lang->get<std::string>() : kEnglish;
+    }
+  } catch (const platform::DataFolderError&) {
+    // no home folder, so no settings either
+  }
+  return kEnglish;
+}
+
+// The system's plain dialog draws each character by itself, from fonts that seldom hold Devanagari, and
+// cannot join its letters; the Hindi texts stay in the table for a dialog that can.
+std::string BoxLanguage(const std::string& language) {
+  return IsLanguage(language) && language != kHindi ? language : kEnglish;
+}
+
+// In one pass, so that a path holding "{1}" stays as it is.
+std::string Filled(const std::string& pattern, const std::vector<std::string>& values) {
+  std::string text;
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    const std::size_t index = at + 2 < pattern.size() && pattern[at] == '{' && pattern[at + 2] == '}'
+                                  ? static_cast<std::size_t>(pattern[at + 1] - '0')
+                                  : values.size();
+    if (index < values.size()) {
+      text += values[index];
+      at += 2;
+    } else {
+      text += pattern[at];
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string RefusalNotice(const std::exception& error, const platform::HostOptions& options) {
+  const Notice notice = NoticeFor(error);
+  try {
+    const std::string content = options.contentDir.empty() ? platform::FindContent() : options.contentDir;
+    LocalizationManager::Read(*FolderSource(content), LocalizationManager::kTablePath);
+    const auto& table = LocalizationManager::localised;
+    const auto texts = table.find(BoxLanguage(StoredLanguage(options)));
+    const auto& rows =
+        texts != table.end() && texts->second.contains(notice.key) ? texts->second : table.at(kEnglish);
+    return Filled(rows.at(notice.key), notice.values);
+  } catch (const std::exception&) {
+    return error.what();  // the table is broken or missing, which the line itself may tell
+  }
+}
+
+}  // namespace zorvas

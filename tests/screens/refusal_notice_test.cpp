@@ -1,0 +1,83 @@
+#include "app/refusal_notice.h"
+
+#include <gmock/gmock.h>
+
+#include "app/options.h"
+#include "support/temp_folder.h"
+
+namespace zorvas {
+namespace {
+
+using platform::DataFolderError;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using enum DataFolderError::Reason;
+
+struct Case {
+  const char* settings;  // of the data folder; null for none
+  std::function<void(const std::string& folder)> refuse;
+  std::vector<std::string> says;
+};
+
+TEST(RefusalNotice, TellsThePlayerWhatHappenedAndWhatToDoInTheirLanguage) {
+  const TempFolder data;
+  const platform::HostOptions options{.dataDir = data.Path(), .contentDir = ZORVAS_BUILD_DIR "/content"};
+  // A pattern's place holder in a path stays as it is.
+  const std::string odd = data / "{1}.json";
+  const Case cases[] = {
+      {nullptr,
+       [](const std::string& folder) {
+         throw DataFolderError(kInUse, folder, "the game is already running");
+       },
+       {"already open", data.Path(), "Close the other game window", "--data-dir"}},
+      {R"({"lang": "Germany"})",
+       [](const std::string& folder) {
+         throw DataFolderError(kInUse, folder, "the game is already running");
+       },
+       {"schon geöffnet", "Schließe das andere Spielfenster", data.Path()}},
+      {R"({"lang": "Bhasha"})",
+       [](const std::string&) { throw DataFolderError(kNoHome, "", "no home"); },
+       {"folder pribadimu", "--data-dir"}},
+      {R"({"lang": "Russian"})",
+       [](const std::string& folder) { throw DataFolderError(kUnwritable, folder, "cannot write"); },
+       {"не удаётся сохранить", data.Path()}},
+      // The system's dialog cannot draw Devanagari.
+      {R"({"lang": "Hindi"})",
+       [](const std::string& folder) {
+         throw platform::UnreadableFile(folder + "/dorvanaZorvas.json", EACCES);
+       },
+       {"not allowed to read", "dorvanaZorvas.json", "last good copy"}},
+      {R"({"lang": "French"})",
+       [&odd](const std::string&) {
+         throw platform::ConfigurationError(odd, "not JSON", platform::TextPosition{3, 10});
+       },
+       {odd, "ligne 3, colonne 10", "--config"}},
+      {R"({"lang": "Spanish"})",
+       [](const std::string&) { throw platform::ConfigurationError("c.json", "unknown key /server", {}); },
+       {"c.json", "(unknown key /server)", "sin él"}},
+      {R"({"lang": "Portuguese"})",
+       [](const std::string&) { throw OptionError("--colour"); },
+       {"não pode iniciar assim", "--colour", "--help"}},
+      {R"({"lang": "Klingon"})",
+       [](const std::string&) { throw std::runtime_error("no pictures"); },
+       {"could not start", "no pictures"}},
+      {"{ damaged", [](const std::string&) { throw OptionError("--colour"); }, {"cannot start like this"}},
+  };
+  for (const auto& [settings, refuse, says] : cases) {
+    platform::DeleteFile(data / "settings.json");
+    if (settings) {
+      ASSERT_TRUE(platform::ReplaceFile(data / "settings.json", settings));
+    }
+    try {
+      refuse(data.Path());
+    } catch (const std::exception& error) {
+      const std::string notice = RefusalNotice(error, options);
+      for (const std::string& words : says) EXPECT_THAT(notice, HasSubstr(words)) << settings;
+      EXPECT_THAT(notice, AllOf(Not(HasSubstr("{0}")), Not(HasSubstr("[Newline]")))) << notice;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorvas
