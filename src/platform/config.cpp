@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/bounded_json.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -24,7 +25,7 @@ json ReadObject(const std::string& file) {
   if (contents.status == kNotAFile) Refuse(file, "not a regular file");
   if (contents.status == kTooLarge) Refuse(file, "larger than any configuration could be");
   if (!contents) Refuse(file, "cannot be read");
-  json values = json::parse(contents.bytes, nullptr, false);
+  json values = ParseJson(contents.bytes);
   if (!values.is_object()) Refuse(file, "not a JSON object");
   return values;
 }
