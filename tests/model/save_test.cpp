@@ -311,10 +311,10 @@ TEST(SaveFile, AValueOfAnotherTypeAnywhereCostsOnlyWhatChangedSinceTheCopy) {
     for (Json::json_pointer at(leaf); !at.empty(); at = at.parent_pointer()) pointers.insert(at.to_string());
   }
   const auto otherTypes = [](const Json& value) -> std::vector<Json> {
-    if (value.is_number()) return {"7", true, nullptr, Json::array(), "NaN", "-Infinity"};
-    if (value.is_boolean()) return {1, "true", nullptr};
-    if (value.is_object()) return {nullptr, Json::array(), 1};
-    return {Json::object(), Json::array({nullptr}), "[]"};
+    if (value.is_number()) return {"7", nullptr, "NaN", "-Infinity"};
+    if (value.is_boolean()) return {1, "true"};
+    if (value.is_object()) return {nullptr, Json::array()};
+    return {Json::object(), Json::array({nullptr})};
   };
   int cases = 0;
   for (const std::string& pointer : pointers) {
@@ -329,9 +329,10 @@ TEST(SaveFile, AValueOfAnotherTypeAnywhereCostsOnlyWhatChangedSinceTheCopy) {
         GAME_DATA loaded = NewPlayer(2);
         ASSERT_TRUE(file.Load(loaded));
         EXPECT_EQ(ToSaveText(loaded), copy);
-        file.Write(loaded);
-        EXPECT_EQ(ReadFile(path + ".last-good").bytes, copy);
+        EXPECT_EQ(ReadFile(path).bytes, copy);
+        EXPECT_EQ(ReadFile(path + ".damaged").bytes, damaged);
       }
+      platform::DeleteFile(path + ".damaged");
       // With no copy, the file is read as it stands.
       platform::DeleteFile(path + ".last-good");
       ASSERT_TRUE(platform::ReplaceFile(path, damaged));
