@@ -13,8 +13,8 @@ inline constexpr int kDeepestJson = 512;
 // recursion. Brackets inside strings do not count; the text need not be valid JSON.
 bool NestsWithinLimit(std::string_view text);
 
-// Every reader of JSON from a file or a server parses through this: a text nested too deep reads as one that
-// does not parse, a discarded value.
+// Every reader of JSON from the data folder, the configuration or a server parses through this: a text nested
+// too deep reads as one that does not parse, a discarded value.
 template <class Json = nlohmann::json>
 Json ParseJson(std::string_view text) {
   if (!NestsWithinLimit(text)) return Json(Json::value_t::discarded);
