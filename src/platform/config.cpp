@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/bounded_json.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -61,7 +62,9 @@ json ReadObject(const std::string& file) {
   if (contents.status == kNotAFile) Refuse(file, "not a regular file");
   if (contents.status == kTooLarge) Refuse(file, "larger than any configuration could be");
   if (!contents) Refuse(file, "cannot be read");
-  json values = json::parse(contents.bytes, nullptr, false);
+  json values = ParseJson(contents.bytes);
+  if (values.is_discarded() && !NestsWithinLimit(contents.bytes))
+    Refuse(file, "nested deeper than any configuration could be");
   if (values.is_discarded()) {
     const std::optional<TextPosition> stop = WhereParsingStops(contents.bytes);
     Refuse(file,

@@ -1,16 +1,8 @@
 #include "platform/kept_file.h"
 
 #include "platform/log.h"
-#include "platform/stored_json.h"
 
 namespace zorvas::platform {
-
-KeptFile::Verdict JsonObjectVerdict(const std::string& text) {
-  int mends = 0;
-  // Unlogged: the reader that uses the text logs the mends under its own name.
-  if (!ParseStoredJson(text, "", &mends).is_object()) return KeptFile::Verdict::kUnusable;
-  return mends > 0 ? KeptFile::Verdict::kMended : KeptFile::Verdict::kWhole;
-}
 
 KeptFile::KeptFile(std::string path, Understood understood, int mode)
     : path_(std::move(path)), understood_(std::move(understood)), mode_(mode) {}
@@ -19,23 +11,31 @@ std::optional<std::string> KeptFile::Load() {
   const FileContents file = ReadFile(path_, kLargestStoredFile);
   if (file.status == FileContents::Status::kUnreadable) throw UnreadableFile(path_, file.error);
   mayWrite_ = true;
-  if (file.Missing()) return Restore();  // a crash between setting aside and putting the copy in place
-  const Verdict verdict = file ? understood_(file.bytes) : Verdict::kUnusable;
-  if (verdict == Verdict::kIncomplete) {
-    if (!LoadCopy()) return file.bytes;  // perhaps from before a key was added
-    Log("{} lacks what the game writes", path_);
-  } else if (verdict != Verdict::kUnusable) {
-    if (verdict == Verdict::kWhole) KeepCopy(file.bytes);
-    return file.bytes;
+  if (file.Missing())
+    return Restore(LoadCopy());  // a crash between setting aside and putting the copy in place
+  switch (file ? understood_(file.bytes) : Verdict::kUnusable) {
+    case Verdict::kWhole: KeepCopy(file.bytes); return file.bytes;
+    case Verdict::kMended: return file.bytes;
+    case Verdict::kNotAsWritten: {
+      std::optional<std::string> copy = LoadCopy();
+      if (!copy) return file.bytes;  // perhaps from before a key was added
+      Log("{} is not as the game writes it", path_);
+      return SetAsideFor(std::move(copy));
+    }
+    case Verdict::kUnusable:
+      if (file.Strange()) Log("{} is not a file of the game's, or too large to be one", path_);
+      return SetAsideFor(LoadCopy());
   }
-
-  if (file.Strange()) Log("{} is not a file of the game's, or too large to be one", path_);
-  mayWrite_ = !SetAside(path_).empty();
-  return mayWrite_ ? Restore() : std::nullopt;
+  return std::nullopt;
 }
 
-std::optional<std::string> KeptFile::Restore() {
-  std::optional<std::string> copy = LoadCopy();
+std::optional<std::string> KeptFile::SetAsideFor(std::optional<std::string> copy) {
+  // A file that cannot be moved away must not be written over either.
+  mayWrite_ = !SetAside(path_).empty();
+  return mayWrite_ ? Restore(std::move(copy)) : std::nullopt;
+}
+
+std::optional<std::string> KeptFile::Restore(std::optional<std::string> copy) {
   if (copy) {
     Log("{} is read from its last good copy", path_);
     ReplaceFile(path_, *copy, mode_);

@@ -13,17 +13,18 @@ namespace zorvas::platform {
 // whole and understood without mending. A damaged file then costs at most what was written since that copy.
 class KeptFile {
  public:
-  // Whether its reader can use a text, and whether it had to mend it first. kIncomplete: usable, but it lacks
-  // what the game always writes, so a whole copy is likelier to be the player's.
-  enum class Verdict { kUnusable, kIncomplete, kMended, kWhole };
+  // Whether its reader can use a text, and whether it had to mend it first. kNotAsWritten: usable, but not
+  // as the game writes it (a key is missing, or holds a value of another type), so that reading it would
+  // fall back to defaults; a whole copy is likelier to be the player's.
+  enum class Verdict { kUnusable, kNotAsWritten, kMended, kWhole };
   using Understood = std::function<Verdict(const std::string& text)>;
 
   KeptFile(std::string path, Understood understood, int mode);
 
-  // The text of the file, or of the last good copy when the file is missing, damaged, incomplete, too large
-  // or not a file at all; a damaged one is set aside and the copy put in its place. Nothing when there is
-  // neither. Throws UnreadableFile, touching nothing more, when the file, or the copy that it needs, may not
-  // be read.
+  // The text of the file, or of the last good copy when the file is missing, damaged, not as written, too
+  // large or not a file at all; a damaged one is set aside and the copy put in its place. Nothing when there
+  // is neither. Throws UnreadableFile, touching nothing more, when the file, or the copy that it needs, may
+  // not be read.
   std::optional<std::string> Load();
   // Replaces the file, calls `inPlace`, and replaces the copy too once the file reads back as written. False
   // when the file could not be written, or was not loaded first.
@@ -35,7 +36,9 @@ class KeptFile {
   std::string CopyPath() const { return path_ + ".last-good"; }
 
  private:
-  std::optional<std::string> Restore();
+  // The copy, when there is one, is put in the file's place.
+  std::optional<std::string> Restore(std::optional<std::string> copy);
+  std::optional<std::string> SetAsideFor(std::optional<std::string> copy);
   std::optional<std::string> LoadCopy();
   void KeepCopy(const std::string& text) const;
 
@@ -44,8 +47,5 @@ class KeptFile {
   int mode_;
   bool mayWrite_ = false;
 };
-
-// For a file that holds one JSON object.
-KeptFile::Verdict JsonObjectVerdict(const std::string& text);
 
 }  // namespace zorvas::platform

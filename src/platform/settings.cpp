@@ -1,8 +1,12 @@
 #include "platform/settings.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <utility>
 
+#include "platform/bounded_json.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/stored_json.h"
@@ -17,23 +21,56 @@ bool IsInt(const json& value) {
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
+bool Holds(SettingKind kind, const json& value) {
+  switch (kind) {
+    case SettingKind::kAny: return true;
+    case SettingKind::kInteger: return IsInt(value);
+    case SettingKind::kText: return value.is_string();
+    case SettingKind::kJsonList: return value.is_string() && ParseJson(value.get<std::string>()).is_array();
+  }
+  return false;
+}
+
 }  // namespace
 
-SettingsStore::SettingsStore(std::string file, bool held)
-    : file_(std::move(file), JsonObjectVerdict, kPrivateFileMode), held_(held) {
+SettingsStore::SettingsStore(std::string file, SettingKinds kinds, bool held)
+    : kinds_(std::move(kinds)),
+      file_(
+          std::move(file), [this](const std::string& text) { return Judge(text); }, kPrivateFileMode),
+      held_(held) {
   if (const std::optional<std::string> text = file_.Load()) Load(ParseStoredJson(*text, file_.Path()));
+}
+
+SettingKind SettingsStore::KindOf(std::string_view key) const {
+  return kinds_ ? kinds_(key) : SettingKind::kAny;
+}
+
+KeptFile::Verdict SettingsStore::Judge(const std::string& text) const {
+  int mends = 0;
+  // Unlogged: Load() logs the mends of the text that it uses.
+  const json stored = ParseStoredJson(text, "", &mends);
+  if (!stored.is_object()) return KeptFile::Verdict::kUnusable;
+  for (const auto& [key, value] : stored.items()) {
+    if (!Holds(KindOf(key), value)) return KeptFile::Verdict::kNotAsWritten;
+  }
+  return mends > 0 ? KeptFile::Verdict::kMended : KeptFile::Verdict::kWhole;
 }
 
 SettingsStore::~SettingsStore() { Save(); }
 
+// What is dropped is gone from the next write, which can then become the last good copy.
 void SettingsStore::Load(const json& stored) {
   for (const auto& [key, value] : stored.items()) {
-    if (value.is_string()) {
+    if (!Holds(KindOf(key), value)) {
+      Log("The setting {} is not of the type that the game writes there, and is dropped", key);
+      changed_ = true;
+    } else if (value.is_string()) {
       values_[key] = value.get<std::string>();
     } else if (IsInt(value)) {
       values_[key] = value.get<int>();
     } else {
       Log("The setting {} is neither a text nor an integer, and is dropped", key);
+      changed_ = true;
     }
   }
 }
@@ -57,6 +94,12 @@ void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
 void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void SettingsStore::Set(std::string_view key, Value value) {
+  const SettingKind kind = KindOf(key);
+  const bool isInt = std::holds_alternative<int>(value);
+  if (kind != SettingKind::kAny && isInt != (kind == SettingKind::kInteger)) {
+    throw std::logic_error(
+        fmt::format("the setting {} does not hold {}", key, isInt ? "an integer" : "a text"));
+  }
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
   values_[std::string(key)] = std::move(value);

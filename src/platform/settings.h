@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "platform/kept_file.h"
+#include "platform/setting_kinds.h"
 
 namespace zorvas::platform {
 
@@ -14,10 +15,11 @@ namespace zorvas::platform {
 // on Save() and when the store is destroyed. Reading a key as the other type gives the fallback.
 class SettingsStore {
  public:
-  // A file that does not parse is set aside, and the store starts from the last good copy, or empty. A single
-  // value of another type reads as absent. Throws UnreadableFile when the file may not be read. When `held`,
-  // nothing is written before Release().
-  explicit SettingsStore(std::string file, bool held = false);
+  // A file that does not parse is set aside, and the store starts from the last good copy, or empty. So is
+  // one that holds a value of another kind than `kinds` gives its key, when there is a copy; without one,
+  // such a value reads as absent, as does one that is neither a text nor an integer. Throws UnreadableFile
+  // when the file may not be read. When `held`, nothing is written before Release().
+  explicit SettingsStore(std::string file, SettingKinds kinds = {}, bool held = false);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
   SettingsStore& operator=(const SettingsStore&) = delete;
@@ -26,6 +28,7 @@ class SettingsStore {
   int GetInt(std::string_view key, int fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
 
+  // Each throws std::logic_error for a key whose kind is another.
   void SetInt(std::string_view key, int value);
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
@@ -41,7 +44,10 @@ class SettingsStore {
 
   void Load(const nlohmann::json& stored);
   void Set(std::string_view key, Value value);
+  SettingKind KindOf(std::string_view key) const;
+  KeptFile::Verdict Judge(const std::string& text) const;
 
+  SettingKinds kinds_;
   KeptFile file_;
   std::map<std::string, Value, std::less<>> values_;
   bool changed_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/bounded_json.h"
 #include "platform/log.h"
 
 namespace zorvas::platform {
@@ -125,7 +126,7 @@ nlohmann::json ParseStoredJson(const std::string& text, std::string_view name, i
       Log("{} values of {} that are not numbers read as absent", mends.notNumbers, name);
     if (mends.overflowing > 0) Log("{} numbers of {} beyond a double are cut down", mends.overflowing, name);
   }
-  return nlohmann::json::parse(mended, nullptr, /*allow_exceptions=*/false);
+  return ParseJson(mended);
 }
 
 }  // namespace zorvas::platform

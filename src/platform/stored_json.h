@@ -9,7 +9,7 @@ namespace zorvas::platform {
 // may have put in it, so that one bad value costs only itself: bytes inside a text that are not UTF-8 read
 // as U+FFFD, a bare NaN or Infinity reads as null, and a number beyond a double is cut down to 1e300.
 // Each mend is logged under `name` unless it is empty, and counted in `mends` if given. Gives a discarded
-// value when the text still does not parse.
+// value when the text still does not parse, or nests deeper than any file of the game's (ParseJson).
 nlohmann::json ParseStoredJson(const std::string& text, std::string_view name, int* mends = nullptr);
 
 }  // namespace zorvas::platform

@@ -207,3 +207,84 @@ TEST_F(Durability, APlayerIsToldOnceInARunThatSavingFails) {
 
 }  // namespace
 }  // namespace zorvas
+
+namespace zorvas {
+namespace {
+
+// The settings as a start leaves them, after the text of `settings.json` was `text`.
+class StoredSettings : public Journey {
+ protected:
+  void SetUp() override {
+    SavePlayer({.chawlLevelsWon = 2});
+    Patch("settings.json", {{"lang", "Hindi"}, {"ChefId", 3}});
+    Start({"--offline"});
+    Do("wait 0.1");
+    Quit();
+    good_ = ReadJson("settings.json");
+    ASSERT_EQ(ReadJson("settings.json.last-good"), good_);
+    fs::copy(DataFile(""), pristine_.Path(), fs::copy_options::recursive);
+  }
+
+  void StartWith(const std::string& text, bool withCopy = true) {
+    fs::remove_all(DataFile(""));
+    fs::copy(pristine_.Path(), DataFile(""), fs::copy_options::recursive);
+    if (!withCopy) fs::remove(DataFile("settings.json.last-good"));
+    ASSERT_TRUE(platform::ReplaceFile(DataFile("settings.json"), text));
+    Start({"--offline"});
+    Do("wait 0.1");
+    Quit();
+  }
+
+  // The good text with one value replaced; "NaN" goes in bare.
+  std::string With(const std::string& key, const Json& value) const {
+    Json settings = good_;
+    settings[key] = value;
+    std::string text = settings.dump();
+    if (const auto at = text.find("\"NaN\""); at != text.npos) text.replace(at, 5, "NaN");
+    return text;
+  }
+
+  Json good_;
+  TempFolder pristine_;
+};
+
+// Read as absent, these would cost the language, the chef, the old player's standing or the unpaid gifts,
+// and the copy with them at the next write.
+TEST_F(StoredSettings, AValueOfAnotherTypeOrNestedTooDeepGivesWayToTheLastGoodCopy) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  std::string deepFile = good_.dump();
+  deepFile.insert(1, R"("deep":)" + deep + ",");
+  const std::string damaged[] = {
+      With("lang", 5),
+      With("lang", nullptr),
+      With("ChefId", "3"),
+      With("ChefId", true),
+      With("ChefId", "NaN"),
+      With("IsOldUser", nullptr),
+      With("XpLevelsUnpaid", 7),
+      With("XpLevelsUnpaid", deep),
+      With("XpLevelsUnpaid", "{"),
+      deepFile,
+  };
+  for (const std::string& text : damaged) {
+    SCOPED_TRACE(text.substr(0, 100));
+    StartWith(text);
+    const Json settings = ReadJson("settings.json");
+    EXPECT_EQ(settings["lang"], "Hindi");
+    EXPECT_EQ(settings["ChefId"], 3);
+    EXPECT_EQ(settings["IsOldUser"], good_["IsOldUser"]);
+    EXPECT_FALSE(settings.contains("XpLevelsUnpaid"));
+    EXPECT_EQ(ReadJson("settings.json.last-good"), settings);
+    EXPECT_EQ(ReadFile(DataFile("settings.json.damaged")).bytes, text);
+  }
+  // Without a copy it is read as it always was: the value alone reads as absent, and what was read is kept.
+  StartWith(With("lang", 5), /*withCopy=*/false);
+  const Json settings = ReadJson("settings.json");
+  EXPECT_EQ(settings["ChefId"], 3);
+  EXPECT_FALSE(settings.contains("lang"));
+  EXPECT_EQ(ReadJson("settings.json.last-good"), settings);
+  EXPECT_FALSE(platform::PathExists(DataFile("settings.json.damaged")));
+}
+
+}  // namespace
+}  // namespace zorvas

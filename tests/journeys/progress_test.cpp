@@ -61,13 +61,14 @@ TEST_F(Progress, TheSuppliesCountdownRunsWhileTheGameIsClosed) {
 TEST_F(Progress, WildFilesStillGiveAGameThatPlays) {
   SavePlayer({.coins = 1234});
   Json save = ReadJson(kSave);
-  save.update({{"GAME_XP_LEVEL", -3}, {"GAME_GEMS", "many"}});
+  // Of the right types: one of another type would give way to the last good copy.
+  save.update({{"GAME_XP_LEVEL", -3}, {"GAME_GEMS", -7}});
   save["areas"][0].update({{"StoveUpgradeLevel", 99}, {"EggUpgradeLevel", 1e30}});
   save["areas"][0]["AreaLevelData"].update({{"userCurrentLevel", 600}, {"ChefSpeedUpgradeLevel", 77}});
   Patch(kSave, save);
   Patch("settings.json", {{"ChefId", 41},
                           {"lang", "Klingon"},
-                          {"SoundOn", false},
+                          {"SoundOn", "maybe"},
                           {"DZ_counter", "x"},
                           {"SUPPLIES_MAX_LIMIT", "0"}});
 
@@ -90,6 +91,8 @@ TEST_F(Progress, AShortLevelListLocksNoLevelBelowTheUnlockedCountAndStocksStayWi
     Json patched = save;
     patched["areas"][0]["AreaLevelData"]["levelInfo"] = shortList;
     Patch(kSave, patched);
+    // A list of another type gives way to a copy; without one it is read as it stands.
+    platform::DeleteFile(DataFile(kSave) + ".last-good");
     ComeBackAt(kNoon);
     EXPECT_EQ(State()["supplies"], 1e9) << "as much as the largest cap allows";
     EXPECT_FALSE(Shows("0000000000")) << "nothing more on the status bar";

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "model/design/level_designer.h"
 #include "model/design/receipe_deseigner.h"
@@ -117,11 +118,12 @@ TEST(SaveFormat, NoLevelBelowTheUnlockedCountLoadsLocked) {
   }
 }
 
-TEST(SaveFormat, DeepNestingDoesNotOverflowTheStack) {
+// Copying, comparing or writing out so deep a value would overflow the stack.
+TEST(SaveFormat, ATextNestedDeeperThanAnySaveIsNotRead) {
   const std::string deep = std::string(300'000, '[') + std::string(300'000, ']');
   GAME_DATA data = NewPlayer(3);
-  ASSERT_TRUE(ReadSaveText(R"({"a":)" + deep + R"(,"GAME_COINS":7})", data));
-  EXPECT_EQ(data.GAME_COINS, 7);
+  EXPECT_FALSE(ReadSaveText(R"({"a":)" + deep + R"(,"GAME_COINS":7})", data));
+  EXPECT_EQ(data.GAME_COINS, 500);
 }
 
 class SaveFileTest : public ModelFixture {
@@ -230,14 +232,121 @@ TEST_F(SaveFileTest, ASaveThatLacksAKeyGivesWayToAWholeCopy) {
   EXPECT_FALSE(platform::PathExists(SavePath() + ".damaged"));
 }
 
-TEST_F(SaveFileTest, BadBytesAndNotNumbersCostOnlyTheirValues) {
+TEST_F(SaveFileTest, BadBytesInATextThatIsNotReadCostNothing) {
   std::string text = ReadFile(SavePath()).bytes;
-  text.replace(text.find(R"("GAME_GEMS":50)"), 14, R"("GAME_GEMS":NaN)");
-  text.replace(text.find(R"("GAME_COINS":500)"), 16, "\"GAME_COINS\":501,\"n\xFFte\":\"\xC3\"");
+  text.replace(text.find(R"("GAME_COINS":500)"), 16, "\"GAME_COINS\":501,\"n\xFFte\":\"\xC3\",\"x\":NaN");
   LaunchWith(text);
   EXPECT_EQ(Progress().COIN(), 501);
-  EXPECT_EQ(Progress().GEM(), 0);
   EXPECT_FALSE(platform::PathExists(SavePath() + ".damaged"));
+}
+
+// The text of `saved` with the value at `pointer` replaced; a number that is not one goes in as a bare word.
+std::string With(const std::string& saved, const std::string& pointer, const nlohmann::ordered_json& value) {
+  nlohmann::ordered_json root = nlohmann::ordered_json::parse(saved);
+  root[nlohmann::ordered_json::json_pointer(pointer)] = value;
+  std::string text = root.dump();
+  for (const char* word : {"NaN", "-Infinity", "Infinity"}) {
+    const std::string quoted = fmt::format("\"{}\"", word);
+    if (const auto at = text.find(quoted); at != std::string::npos) text.replace(at, quoted.size(), word);
+  }
+  return text;
+}
+
+// A value of another type reads as a default, as a missing key does: the copy is likelier to be the player's.
+TEST_F(SaveFileTest, AValueOfAnotherTypeGivesWayToAWholeCopy) {
+  Progress().AddCoins(25);
+  Progress().SetUnlockedLevel(4);
+  Restart();  // as a start writes it
+  const std::string saved = ReadFile(SavePath()).bytes;
+  ASSERT_EQ(ReadFile(SavePath() + ".last-good").bytes, saved);
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::string wrongTyped[] = {
+      With(saved, "/GAME_COINS", "5000"),
+      With(saved, "/GAME_COINS", true),
+      With(saved, "/GAME_COINS", nlohmann::ordered_json::object()),
+      With(saved, "/GAME_COINS", nullptr),
+      With(saved, "/GAME_COINS", "NaN"),
+      With(saved, "/GAME_GEMS", "-Infinity"),
+      With(saved, "/GAME_GEMS", "Infinity"),
+      With(saved, "/areas", nlohmann::ordered_json::object()),
+      With(saved, "/areas", nlohmann::ordered_json::array({nullptr})),
+      With(saved, "/areas/0/AreaLevelData", nullptr),
+      With(saved, "/areas/0/AreaLevelData/unlockedLevel", "4"),
+      With(saved, "/areas/0/AreaLevelData/levelInfo/0", nullptr),
+      With(saved, "/areas/2/SuperDeepFryerPurchased", 1),
+      // Nested too deep to be read at all, at a key that the game does not even read.
+      saved.substr(0, saved.size() - 1) + R"(,"a":)" + deep + "}",
+  };
+  for (const std::string& damaged : wrongTyped) {
+    SCOPED_TRACE(damaged.substr(0, 120));
+    LaunchWith(damaged);
+    EXPECT_EQ(Progress().COIN(), 525);
+    EXPECT_EQ(Progress().GEM(), 50);
+    EXPECT_EQ(Progress().GetUnlockedLevel(kChawlArea), 4);
+    EXPECT_EQ(ReadFile(SavePath()).bytes, saved);
+    EXPECT_EQ(ReadFile(SavePath() + ".last-good").bytes, saved);
+    EXPECT_EQ(ReadFile(SavePath() + ".damaged").bytes, damaged);
+    std::filesystem::remove_all(SavePath() + ".damaged");
+  }
+  // Without a copy it is read as it always was.
+  LaunchAlone(With(saved, "/GAME_COINS", "5000"));
+  EXPECT_EQ(Progress().COIN(), 0);
+  EXPECT_EQ(Progress().GetUnlockedLevel(kChawlArea), 4);
+  EXPECT_FALSE(platform::PathExists(SavePath() + ".damaged"));
+}
+
+// Every value that the game writes, however deep, given another type or a number that is not finite.
+TEST(SaveFile, AValueOfAnotherTypeAnywhereCostsOnlyWhatChangedSinceTheCopy) {
+  using Json = nlohmann::ordered_json;
+  const TempFolder folder;
+  const std::string path = folder / "save.json";
+  GAME_DATA copied = NewPlayer(2);
+  copied.GAME_COINS = 999;
+  copied.Area(0).levelInfo[0] = {LEVEL_STATUS::UNLOCKED_PLAYED, 3, 900, 2};
+  copied.Area(1).usedRecipeIds = {RECEIPE_ID::TEA, RECEIPE_ID::OMLET};
+  const std::string copy = ToSaveText(copied);
+
+  std::set<std::string> pointers;
+  const Json leaves = Json::parse(copy).flatten();
+  for (const auto& [leaf, value] : leaves.items()) {
+    for (Json::json_pointer at(leaf); !at.empty(); at = at.parent_pointer()) pointers.insert(at.to_string());
+  }
+  const auto otherTypes = [](const Json& value) -> std::vector<Json> {
+    if (value.is_number()) return {"7", nullptr, "NaN", "-Infinity"};
+    if (value.is_boolean()) return {1, "true"};
+    if (value.is_object()) return {nullptr, Json::array()};
+    return {Json::object(), Json::array({nullptr})};
+  };
+  int cases = 0;
+  for (const std::string& pointer : pointers) {
+    for (const Json& other : otherTypes(Json::parse(copy).at(Json::json_pointer(pointer)))) {
+      const std::string damaged = With(copy, pointer, other);
+      SCOPED_TRACE(pointer + " " + other.dump());
+      ++cases;
+      ASSERT_TRUE(platform::ReplaceFile(path, damaged));
+      ASSERT_TRUE(platform::ReplaceFile(path + ".last-good", copy));
+      {
+        SaveFile file(path);
+        GAME_DATA loaded = NewPlayer(2);
+        ASSERT_TRUE(file.Load(loaded));
+        EXPECT_EQ(ToSaveText(loaded), copy);
+        EXPECT_EQ(ReadFile(path).bytes, copy);
+        EXPECT_EQ(ReadFile(path + ".damaged").bytes, damaged);
+      }
+      platform::DeleteFile(path + ".damaged");
+      // With no copy, the file is read as it stands.
+      platform::DeleteFile(path + ".last-good");
+      ASSERT_TRUE(platform::ReplaceFile(path, damaged));
+      SaveFile alone(path);
+      GAME_DATA loaded = NewPlayer(2);
+      GAME_DATA asItStands = NewPlayer(2);
+      ASSERT_TRUE(ReadSaveText(damaged, asItStands));
+      ASSERT_TRUE(alone.Load(loaded));
+      EXPECT_EQ(ToSaveText(loaded), ToSaveText(asItStands));
+      if (testing::Test::HasFailure()) return;
+    }
+  }
+  EXPECT_GT(cases, 300);
 }
 
 TEST_F(SaveFileTest, AFileThatMayNotBeReadStopsTheGameAndIsLeftAlone) {
@@ -308,7 +417,9 @@ TEST(SaveFile, DamageAtAnyOffsetCostsAtMostTheLastWrite) {
     // Damage that leaves valid JSON cannot be told from a save, and becomes the copy; nothing else may.
     const std::string kept = ReadFile(path + ".last-good").bytes;
     EXPECT_TRUE(kept == copy || kept == damaged);
-    EXPECT_EQ(platform::JsonObjectVerdict(kept), platform::KeptFile::Verdict::kWhole);
+    int mends = 0;
+    EXPECT_TRUE(platform::ParseStoredJson(kept, "", &mends).is_object());
+    EXPECT_EQ(mends, 0);
   };
   const int stride = std::getenv("ZORVAS_THOROUGH") ? 1 : 101;
   int fellBack = 0;

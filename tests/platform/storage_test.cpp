@@ -64,6 +64,24 @@ TEST(StoredJson, OneBadValueCostsOnlyItself) {
     EXPECT_FALSE(ParseStoredJson(broken, "test").is_object()) << broken;
 }
 
+// Far deeper than any file of the game's, nesting reads as damage; brackets inside a text do not count.
+TEST(StoredJson, NestingDeeperThanAnyFileDoesNotParse) {
+  const auto nested = [](int depth, char open, char close) {
+    return "{\"a\":" + std::string(depth, open) + std::string(depth, close) + "}";
+  };
+  for (const std::string& deep : {nested(100'000, '[', ']'), nested(1'000, '[', ']'),
+                                  "{\"a\":" + std::string(100'000, '[') + "\"]\"" + "}"}) {
+    EXPECT_FALSE(ParseStoredJson(deep, "test").is_object()) << deep.size();
+  }
+  std::string braces;
+  for (int depth = 0; depth < 100; ++depth) braces += R"({"b":)";
+  braces += "1" + std::string(100, '}');
+  for (const std::string& shallow : {nested(100, '[', ']'), "{\"a\":" + braces + "}",
+                                     "{\"a\":\"" + std::string(100'000, '[') + "\\\"{\"}"}) {
+    EXPECT_TRUE(ParseStoredJson(shallow, "test").is_object()) << shallow.substr(0, 40);
+  }
+}
+
 TEST(Files, DeletingAFolderDoesNotFollowLinks) {
   const TempFolder folder;
   ReplaceFile(folder / "outside/precious", "x");
@@ -212,9 +230,11 @@ TEST(Configuration, AnOverlayChangesOnlyWhatItNamesAndBadOnesSayWhy) {
 
   PutStrangeThing("huge", folder / "huge.json");
   PutStrangeThing("pipe", folder / "pipe.json");
-  const std::pair<const char*, const char*> refused[] = {
+  const std::pair<std::string, const char*> refused[] = {
       {"{", "it stops parsing at line 1, column 2"},
       {"{\n  \"servers\": {\n    \"web\": tru }}", "it stops parsing at line 3, column 15"},
+      {R"({"servers":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+       "nested deeper than any configuration could be"},
       {"[{}]", "holds a JSON array, where an object belongs"},
       {R"({"environment": 7})", "/environment must be 0 (sandbox) or 1 (production), not 7"},
       {R"({"environment": -1})", "not -1"},

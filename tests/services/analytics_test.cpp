@@ -108,6 +108,19 @@ TEST_F(Analytics, FailuresAreLoggedWithoutTheKeyOrTheCookie) {
   EXPECT_THAT(LogText(), Not(AnyOf(HasSubstr("Ra8%Tn3*Yu"), HasSubstr("s3cr3t"))));
 }
 
+// Writing out a reply that deep for the log would overflow the stack; it is a reply that does not parse.
+TEST_F(Analytics, AReplyNestedDeeperThanAnyIsNotUnderstood) {
+  const auto nested = [](int depth) {
+    return R"({"Result":"OK","userId":77,"x":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+  };
+  server_.On("Analytics.php", {.body = nested(10)});
+  Start();
+  ASSERT_TRUE(Client().IsAnalyticsStarted);
+  server_.On("Analytics.php", {.body = nested(100'000)});
+  Start();
+  EXPECT_FALSE(Client().IsAnalyticsStarted);
+}
+
 TEST_F(Analytics, NoLineHoldsASecretWhoeverWritesIt) {
   server_.On("GetCountry.php", {.body = R"({"Country":"India"})", .cookies = {"PHPSESSID=b4ck3nd"}});
   Start();

@@ -78,6 +78,7 @@ TEST_F(BackendClient, ABadWelcomeChangesNothing) {
       {R"({"Result":"OK","Data":7})"},
       {R"({"Result":"OK","Data":{"Profile":{"Data":"48213"}}})"},
       {disowning + std::string(1 << 20, ' ')},
+      {R"({"Result":"OK","Data":{},"x":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"},
       {.body = disowning, .status = 500},
       {.body = disowning + std::string(99, ' '), .fault = FakeServer::Fault::kCutOff},
   };

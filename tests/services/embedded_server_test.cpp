@@ -69,6 +69,14 @@ TEST_F(EmbeddedServerTest, KeepsAnAccountsFileThatItMayNotReadAsItIs) {
   EXPECT_EQ(platform::ReadFile(accounts).bytes, kept);
 }
 
+TEST_F(EmbeddedServerTest, AnAccountsFileNestedTooDeepIsOneThatDoesNotParse) {
+  const std::string accounts = folder_ / "server/accounts.json";
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  ASSERT_TRUE(platform::ReplaceFile(accounts, R"({"lastUserId":200000,"deleted":[)" + deep + "]}"));
+  Start();
+  EXPECT_EQ(UserId(), "100001") << "numbered as if there were no file";
+}
+
 TEST_F(EmbeddedServerTest, ConfirmsAStrangerButRemembersADeletion) {
   platform::ReplaceFile(folder_ / "PlayerProfile.txt",
                         platform::ReadFile(ZORVAS_SOURCE_DIR "/tests/services/data/PlayerProfile.txt").bytes);

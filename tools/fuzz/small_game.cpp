@@ -92,7 +92,7 @@ void Restart(const std::string& save, const std::string& settings) {
   std::destroy_at(store);
   Put(kSaveFile, save);
   Put(kSettingsFile, settings);
-  std::construct_at(store, DataPath(kSettingsFile));
+  std::construct_at(store, DataPath(kSettingsFile), platform::GameSettingKind);
 
   WallClock().Pin(kStartTime);
   Constant::Restore();

@@ -9,6 +9,7 @@
 
 #include "model/design/xp_level_up_manager.h"
 #include "model/progress/game_data.h"
+#include "platform/bounded_json.h"
 #include "platform/files.h"
 #include "platform/host.h"
 
@@ -81,7 +82,7 @@ void UnpaidXpLevels::Load() {
   writable_ = save || save.Missing();
   if (!writable_) return;
 
-  const Json stored = Json::parse(Settings().GetString(kStoredKey), nullptr, /*allow_exceptions=*/false);
+  const Json stored = platform::ParseJson(Settings().GetString(kStoredKey));
   for (const Json& entry : stored.is_array() ? stored : Json::array()) {
     const Level level = ReadLevel(entry);
     // The save may hold fewer levels than were reached: a run can end between the two writes.

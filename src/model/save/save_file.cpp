@@ -1,6 +1,7 @@
 #include "model/save/save_file.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/save/save_format.h"
 #include "model/signals.h"
@@ -13,19 +14,34 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Whether `found` has every key of `expected`, as deep as the two have the same shape.
-bool HoldsEveryKey(const Json& expected, const Json& found) {
-  if (expected.is_object() && found.is_object()) {
+// Whether a value may stand where the game writes `expected`: one of the same type, and a finite number
+// where it writes a number (a NaN reads as null).
+bool SameKind(const Json& expected, const Json& found) {
+  if (expected.is_number()) return found.is_number() && std::isfinite(found.get<double>());
+  return found.type() == expected.type();
+}
+
+// Whether `found` has every key of `expected`, each holding a value of the same kind, as deep as `expected`
+// goes. Entries of a list past the end of the other are not compared.
+bool AsWritten(const Json& expected, const Json& found) {
+  if (!SameKind(expected, found)) return false;
+  if (expected.is_object()) {
     for (const auto& [key, value] : expected.items()) {
       const auto at = found.find(key);
-      if (at == found.end() || !HoldsEveryKey(value, *at)) return false;
+      if (at == found.end() || !AsWritten(value, *at)) return false;
     }
-  } else if (expected.is_array() && found.is_array()) {
+  } else if (expected.is_array()) {
     for (std::size_t i = 0; i < std::min(expected.size(), found.size()); ++i) {
-      if (!HoldsEveryKey(expected[i], found[i])) return false;
+      if (!AsWritten(expected[i], found[i])) return false;
     }
   }
   return true;
+}
+
+// A tree as built, with every recipe in each list so that the entries of any real list are compared too.
+std::string ShapeOfEverySave(GAME_DATA data) {
+  std::apply([](auto&... area) { ((area.usedRecipeIds = AllOf<RECEIPE_ID>()), ...); }, data.areas);
+  return ToSaveText(data);
 }
 
 }  // namespace
@@ -40,12 +56,12 @@ platform::KeptFile::Verdict SaveFile::Judge(const std::string& text) const {
   int mends = 0;
   const Json root = platform::ParseStoredJson(text, "", &mends);
   if (!root.is_object()) return kUnusable;
-  if (!HoldsEveryKey(Json::parse(written_, nullptr, false), root)) return kIncomplete;
+  if (!AsWritten(Json::parse(shape_), root)) return kNotAsWritten;
   return mends > 0 ? kMended : kWhole;
 }
 
 bool SaveFile::Load(GAME_DATA& data) {
-  written_ = ToSaveText(data);
+  shape_ = ShapeOfEverySave(data);
   const std::optional<std::string> text = file_.Load();
   return text && ReadSaveText(*text, data);
 }

@@ -9,7 +9,8 @@ namespace zorvas {
 
 // The save file on disk, with its last good copy. It never destroys progress it has not read: nothing is
 // written before Load(), and a damaged file is set aside and the copy read instead. So is one that parses
-// but lacks a key that the game writes, as a flipped bit in a name or another program's JSON would.
+// but lacks a key that the game writes, or holds a value of another type under it, as a flipped bit or
+// another program's JSON would: reading it would put defaults in place of the player's values.
 class SaveFile {
  public:
   explicit SaveFile(std::string path);
@@ -27,7 +28,7 @@ class SaveFile {
   platform::KeptFile::Verdict Judge(const std::string& text) const;
 
   platform::KeptFile file_;
-  std::string written_;  // what a tree as built is saved as: the keys that every save holds
+  std::string shape_;  // what a tree as built is saved as: the keys that every save holds, and their types
 };
 
 }  // namespace zorvas

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/bounded_json.h"
 #include "platform/log.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/wire/harrowmint_constants.h"
@@ -56,7 +57,7 @@ Routine AnalyticsRequest::apiRequest(std::string jsonString, std::string url) {
 void AnalyticsRequest::responce(const std::string& json) {
   CustomAnalytics& client = CustomAnalytics::Instance();
   // Written out anew, so that a secret that the server quotes in escapes is masked like any other.
-  const nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(json, nullptr, false);
+  const nlohmann::ordered_json parsed = platform::ParseJson<nlohmann::ordered_json>(json);
   const std::string loggable = parsed.is_discarded() ? platform::Excerpt(json) : CompactJson(parsed);
   Log("---------{} {}", kStateNames[static_cast<int>(state)], loggable);
   const Reply reply = Reply::Parse(json);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/bounded_json.h"
 #include "services/wire/harrowmint_constants.h"
 #include "services/wire/text_numbers.h"
 
@@ -10,7 +11,7 @@ namespace zorvas {
 using nlohmann::json;
 
 Reply Reply::Parse(std::string_view text) {
-  auto value = std::make_shared<const json>(json::parse(text, nullptr, false));
+  auto value = std::make_shared<const json>(platform::ParseJson(text));
   return value->is_object() ? Reply(std::move(value)) : Reply();
 }
 
