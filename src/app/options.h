@@ -5,14 +5,17 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/save/save_file.h"
 #include "platform/host.h"
 #include "platform/window.h"
+#include "services/backend/player_profile.h"
 
 namespace zorvas {
 
 // What the command line asks for.
 struct Options {
-  platform::HostOptions host{.holdWrites = true};
+  platform::HostOptions host{.holdWrites = true,
+                             .playerFiles = {std::string(kSaveFileName), std::string(kProfileFileName)}};
   platform::WindowOptions window{.title = "Dorvana Zorvas"};
   std::uint64_t seed = 1;
   std::optional<std::int64_t> now;  // pins the wall clock

@@ -16,6 +16,8 @@ namespace {
 
 using enum DataFolderError::Reason;
 
+constexpr char kLockName[] = "lock";
+
 DataFolderError Unwritable(const std::string& path, const std::string& reason) {
   return {kUnwritable, path, fmt::format("cannot write to the data folder {}: {}", path, reason)};
 }
@@ -40,8 +42,11 @@ DataFolder::DataFolder(const std::string& path) {
   if (!error) path_ = std::filesystem::canonical(wanted, error);
   if (error) throw Unwritable(wanted, error.message());
 
-  if (access(path_.c_str(), W_OK) == 0)
-    lock_ = open(PathOf("lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (access(path_.c_str(), W_OK) == 0) {
+    lock_ = open(PathOf(kLockName).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    madeLock_ = lock_ >= 0;
+    if (!madeLock_ && errno == EEXIST) lock_ = open(PathOf(kLockName).c_str(), O_RDWR | O_CLOEXEC);
+  }
   if (lock_ < 0) throw Unwritable(wanted, std::strerror(errno));
 
   // The system drops this lock with the process, so a crash leaves nothing to clean up.
@@ -52,7 +57,11 @@ DataFolder::DataFolder(const std::string& path) {
   }
 }
 
-DataFolder::~DataFolder() { close(lock_); }
+DataFolder::~DataFolder() {
+  // Removed while still held, so that no other start can take the lock on a file that is gone.
+  if (madeLock_) unlink(PathOf(kLockName).c_str());
+  close(lock_);
+}
 
 std::string DataFolder::PathOf(std::string_view name) const { return fmt::format("{}/{}", path_, name); }
 

@@ -40,10 +40,14 @@ class DataFolder {
   // Absolute, without a trailing "/".
   const std::string& Path() const { return path_; }
   std::string PathOf(std::string_view name) const;
+  // The start went through. Until then, a lock file that this object made is removed with it, so that a
+  // refused start leaves the folder as it was.
+  void Keep() { madeLock_ = false; }
 
  private:
   std::string path_;
   int lock_ = -1;
+  bool madeLock_ = false;
 };
 
 }  // namespace zorvas::platform

@@ -25,8 +25,9 @@ Host::Host(const HostOptions& options)
     : contentDir(options.contentDir.empty() ? FindContent() : options.contentDir),
       config(contentDir + kDefaultsFile, options.configFile),
       dataFolder(options.dataDir),
+      readable_(dataFolder, options.playerFiles),
       log(dataFolder.PathOf("log.txt"), options.verbose, options.holdWrites),
-      settings(dataFolder.PathOf("settings.json"), GameSettingKind, options.holdWrites),
+      settings(dataFolder.PathOf(kSettingsFileName), GameSettingKind, options.holdWrites),
       http(options.offline),
       desktop(options.headless ? std::make_unique<Desktop>() : MakeSystemDesktop()) {
   if (current) throw std::logic_error("only one Host can exist at a time");
@@ -35,7 +36,19 @@ Host::Host(const HostOptions& options)
 
 Host::~Host() { current = nullptr; }
 
+Host::ReadableFiles::ReadableFiles(const DataFolder& folder, std::vector<std::string> names) {
+  names.emplace_back(kSettingsFileName);
+  for (const std::string& name : names) {
+    // Nothing larger than an empty file is read here. A last good copy that may not be read stops the start
+    // only once it is needed, and its file has then been left as it was.
+    const FileContents file = ReadFile(folder.PathOf(name), 0);
+    if (file.status == FileContents::Status::kUnreadable)
+      throw UnreadableFile(folder.PathOf(name), file.error);
+  }
+}
+
 void Host::Started() {
+  dataFolder.Keep();
   log.Release();
   settings.Release();
 }

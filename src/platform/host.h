@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/config.h"
@@ -24,6 +25,9 @@ struct HostOptions {
   // Neither the log nor the settings reach the data folder before Started(), so that a start refused on the
   // way leaves the folder as it found it.
   bool holdWrites = false;
+  // Files of the data folder, beside the settings, that a start reads. Unless each of them may be read, the
+  // start is refused before any is touched.
+  std::vector<std::string> playerFiles;
 };
 
 // The baked content: beside the programs in the build folder, above the tests there, or where
@@ -49,6 +53,13 @@ class Host {
   const std::string contentDir;
   Configuration config;
   DataFolder dataFolder;
+
+ private:
+  struct ReadableFiles {
+    ReadableFiles(const DataFolder& folder, std::vector<std::string> names);
+  } readable_;
+
+ public:
   LogFile log;
   SettingsStore settings;
   Clock clock;

@@ -11,6 +11,8 @@
 
 namespace zorvas::platform {
 
+inline constexpr std::string_view kSettingsFileName = "settings.json";
+
 // The persistent store of strings and integers by key, kept as one flat JSON object. Changes reach the disk
 // on Save() and when the store is destroyed. Reading a key as the other type gives the fallback.
 class SettingsStore {

@@ -83,6 +83,8 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     std::string command;
     std::string complaint;
     bool anotherCopyRuns = false;
+    bool damagedSettings = false;  // which a start that goes on would set aside for the copy
+    bool withoutLock = false;      // as a folder from before the game locked it
   };
   const std::string data = " --data-dir " + DataFile("");
   const Case cases[] = {
@@ -98,13 +100,20 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
       // The default folder would be another player's.
       {"zorvas-drive --data-dir ''", R"(--data-dir takes a folder, not "")"},
       {"zorvas --data-dir ''", R"(--data-dir takes a folder, not "")"},
+      {"zorvas-drive --deny-read dorvanaZorvas.json" + data, "cannot read", false, true},
+      {"zorvas-drive --deny-read PlayerProfile.txt" + data, "cannot read", false, true, true},
   };
-  for (const auto& [command, complaint, anotherCopyRuns] : cases) {
+  const std::string settings = platform::ReadFile(DataFile("settings.json")).bytes;
+  for (const auto& [command, complaint, anotherCopyRuns, damagedSettings, withoutLock] : cases) {
+    if (damagedSettings) {
+      ASSERT_TRUE(platform::ReplaceFile(DataFile("settings.json"), "{\"lang\":"));
+    }
+    if (withoutLock) std::filesystem::remove(DataFile("lock"));
     const int lock = anotherCopyRuns ? open(DataFile("lock").c_str(), O_RDWR | O_CLOEXEC) : -1;
     if (anotherCopyRuns) {
       ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
     }
-    const auto before = Snapshot(DataFile(""));
+    auto before = Snapshot(DataFile(""));
     const std::string log = other / "stderr";
     const std::string run = fmt::format(
         "echo 'wait 2' | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME={} "
@@ -115,8 +124,13 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     const std::string said = platform::ReadFile(log).bytes;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_NE(said.find(complaint), said.npos) << said;
-    EXPECT_EQ(Snapshot(DataFile("")), before) << command;
+    auto after = Snapshot(DataFile(""));
+    // The lock that it made and removed again leaves its mark on the folder's own time alone.
+    if (withoutLock) before.erase(DataFile("")), after.erase(DataFile(""));
+    EXPECT_EQ(after, before) << command;
     EXPECT_FALSE(platform::PathExists(other / "dorvana-zorvas")) << command;
+    ASSERT_TRUE(platform::ReplaceFile(DataFile("settings.json"), settings));
+    ASSERT_TRUE(platform::ReplaceFile(DataFile("lock"), ""));
   }
 }
 

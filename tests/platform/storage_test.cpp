@@ -197,7 +197,10 @@ TEST(DataFolder, AdmitsOneGameAtATimeAndMustBeWritable) {
     EXPECT_THAT([&] { DataFolder second(folder.Path()); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
   }
-  EXPECT_NO_THROW(DataFolder{folder.Path()});
+  // A start that did not go through leaves no lock file behind; one that did keeps it.
+  EXPECT_FALSE(std::filesystem::exists(folder / "lock"));
+  DataFolder{folder.Path()}.Keep();
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
   EXPECT_THAT([&] { DataFolder below(folder / "lock/data"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
 }

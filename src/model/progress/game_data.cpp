@@ -17,7 +17,6 @@
 namespace zorvas {
 namespace {
 
-constexpr std::string_view kSaveFileName = "dorvanaZorvas.json";
 constexpr std::string_view kOldUserKey = "IsOldUser";
 
 }  // namespace

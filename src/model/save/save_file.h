@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "model/save/game_record.h"
 #include "platform/kept_file.h"
 
 namespace zorvas {
+
+inline constexpr std::string_view kSaveFileName = "dorvanaZorvas.json";
 
 // The save file on disk, with its last good copy. It never destroys progress it has not read: nothing is
 // written before Load(), and a damaged file is set aside and the copy read instead. So is one that parses

@@ -10,7 +10,7 @@
 namespace zorvas {
 namespace {
 
-std::string FileName() { return DataPath("PlayerProfile.txt"); }
+std::string FileName() { return DataPath(kProfileFileName); }
 
 PlayerProfile loadData() {
   const std::optional<PlayerProfile> stored = ReadFromBinaryFile(FileName());

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zorvas {
 
-// The identifiers of the player's guest account, kept in "PlayerProfile.txt". An empty text stands for
+inline constexpr std::string_view kProfileFileName = "PlayerProfile.txt";
+
+// The identifiers of the player's guest account, kept in kProfileFileName. An empty text stands for
 // "none".
 struct PlayerProfile {
   int dataGlobalVersion = 0;
