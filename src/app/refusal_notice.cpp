@@ -6,6 +6,7 @@
 #include "app/options.h"
 #include "engine/content/content.h"
 #include "model/text/languages.h"
+#include "model/text/localise.h"
 #include "model/text/localization_manager.h"
 #include "platform/stored_json.h"
 
@@ -41,7 +42,7 @@ Notice NoticeFor(const std::exception& error) {
   return {"Refusal_Other", {error.what()}};
 }
 
-// The stored "lang" of the data folder that the start was for, or its last good copy's; read only.
+// The stored language of the data folder that the start was for, or its last good copy's; read only.
 std::string StoredLanguage(const platform::HostOptions& options) {
   try {
     const std::string folder = options.dataDir.empty() ? platform::UserDataFolder() : options.dataDir;
@@ -49,8 +50,13 @@ std::string StoredLanguage(const platform::HostOptions& options) {
       const platform::FileContents file = platform::ReadFile(folder + name, platform::kLargestStoredFile);
       const nlohmann::json stored = file ? platform::ParseStoredJson(file.bytes, "") : nlohmann::json();
       if (!stored.is_object()) continue;
-      const auto lang = stored.find("lang");
-      return lang != stored.end() && lang->is_string() ? lang->get<std::string>() : kEnglish;
+      // A run that ended in an area shown in English keeps the player's own language aside.
+      for (const char* key : {Localise::kBackUpKey, Localise::kLanguageKey}) {
+        const auto lang = stored.find(key);
+        if (lang != stored.end() && lang->is_string() && !lang->get<std::string>().empty())
+          return lang->get<std::string>();
+      }
+      return kEnglish;
     }
   } catch (const platform::DataFolderError&) {
     // no home folder, so no settings either

@@ -43,16 +43,19 @@ struct ErrorPosition : nlohmann::json_sax<json> {
   }
 };
 
-// Where a text that does not parse stops parsing, as an editor counts: from line 1 and column 1.
+// Where a text that does not parse stops parsing, as an editor counts: from line 1 and column 1, in
+// characters, and with no mark of the encoding before the first.
 std::optional<TextPosition> WhereParsingStops(const std::string& text) {
   ErrorPosition listener;
   json::sax_parse(text, &listener);
   if (!listener.byte) return std::nullopt;
   const std::string_view read =
       std::string_view(text).substr(0, std::max<std::size_t>(*listener.byte, 1) - 1);
-  const std::size_t lineStart = read.rfind('\n') + 1;  // 0 on the first line
-  return TextPosition{static_cast<int>(std::ranges::count(read, '\n')) + 1,
-                      static_cast<int>(read.size() - lineStart) + 1};
+  std::string_view line = read.substr(read.rfind('\n') + 1);  // from 0 on the first line
+  if (line.size() == read.size() && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
+  // A byte that goes on a character of UTF-8 begins none.
+  const auto characters = std::ranges::count_if(line, [](unsigned char c) { return (c & 0xC0) != 0x80; });
+  return TextPosition{static_cast<int>(std::ranges::count(read, '\n')) + 1, static_cast<int>(characters) + 1};
 }
 
 json ReadObject(const std::string& file) {

@@ -235,6 +235,10 @@ TEST(Configuration, AnOverlayChangesOnlyWhatItNamesAndBadOnesSayWhy) {
   PutStrangeThing("pipe", folder / "pipe.json");
   const std::pair<std::string, const char*> refused[] = {
       {"{", "it stops parsing at line 1, column 2"},
+      // Columns count characters, as an editor does, and not the mark of UTF-8 before the text.
+      {"\xEF\xBB\xBF{", "it stops parsing at line 1, column 2"},
+      {"{\"Zoe\": 1,\n\"a\": tru }", "it stops parsing at line 2, column 9"},
+      {"{\"Zoë ✓\": 1,\n\"ë ✓\": tru }", "it stops parsing at line 2, column 11"},
       {"{\n  \"servers\": {\n    \"web\": tru }}", "it stops parsing at line 3, column 15"},
       {R"({"servers":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
        "nested deeper than any configuration could be"},

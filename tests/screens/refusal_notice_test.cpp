@@ -42,6 +42,10 @@ TEST(RefusalNotice, TellsThePlayerWhatHappenedAndWhatToDoInTheirLanguage) {
       {R"({"lang": "Russian"})",
        [](const std::string& folder) { throw DataFolderError(kUnwritable, folder, "cannot write"); },
        {"не удаётся сохранить", data.Path()}},
+      // The last run ended in an area shown in English.
+      {R"({"lang": "English", "langBackUp": "Russian"})",
+       [](const std::string& folder) { throw DataFolderError(kUnwritable, folder, "cannot write"); },
+       {"не удаётся сохранить"}},
       // The system's dialog cannot draw Devanagari.
       {R"({"lang": "Hindi"})",
        [](const std::string& folder) {

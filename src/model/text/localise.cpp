@@ -5,12 +5,6 @@
 #include "platform/host.h"
 
 namespace zorvas {
-namespace {
-
-constexpr char kLanguageKey[] = "lang";
-
-}  // namespace
-
 Localise::Localise() : hindiFont(ConfiguredHindiFont().font) {}
 
 void Localise::CustomAwake() {

@@ -12,6 +12,7 @@ namespace zorvas {
 class Localise : public Singleton<Localise> {
  public:
   // Where the player's own language is stored while "lang" holds the temporary English.
+  static constexpr char kLanguageKey[] = "lang";
   static constexpr char kBackUpKey[] = "langBackUp";
 
   Localise();
