@@ -140,7 +140,8 @@ TEST_F(BackendClient, ADeletionIsDoneUnlessRefusedOrUnanswered) {
       {{.body = "{}", .status = 503}, "refused"},
       {{.body = R"({"Result":"OK"})", .status = 403}, "refused"},
       {{.body = "{}", .fault = FakeServer::Fault::kCutOff}, "unanswered"},
-      {{.status = 302, .location = std::string(kDeadAddress) + "DeleteProfile.php"}, "unanswered"},
+      // The server answered, if with a redirect that may not be followed.
+      {{.status = 302, .location = std::string(kDeadAddress) + "DeleteProfile.php"}, "refused"},
   };
   for (const auto& [answer, expected] : answers) {
     server_.On("DeleteProfile.php", answer);

@@ -90,7 +90,9 @@ Routine HttpRequest::apiRequest(std::string jsonString, std::string url) {
   } else {
     Log("Intenet error  :  {}", transfer->ErrorText());
     if (state == DELETE_ACC) {
-      handler.deleteFailed(transfer->error.empty() ? DeleteFailure::kRefused : DeleteFailure::kNoConnection);
+      // A server that answered with a status, even a redirect that is not followed, has said no.
+      const bool answered = transfer->error.empty() || transfer->status > 0;
+      handler.deleteFailed(answered ? DeleteFailure::kRefused : DeleteFailure::kNoConnection);
     }
   }
   if (state == CREATE_ACC) handler.createEnded();
