@@ -6,6 +6,12 @@
 namespace zorvas {
 namespace {
 
+std::string Repeated(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 class AnimationTest : public EngineTest {
  protected:
   Animator& AddRig(const std::string& json) {
@@ -94,6 +100,10 @@ TEST_F(AnimationTest, AFaultyRigNamesItsFileAndTheFault) {
       {R"("parts": [{"colour": "#ffffff"}])", "colour"},
       {R"("clips": {"shake": {"length": 1, "tracks": {"lid.x": [[0, 0]]}}})", "lid.x"},
       {R"("clips": {"shake": {}})", "shake"},
+      // As a downloaded kitchen might hold: reading it part by part would overflow the stack.
+      {R"("parts": [)" + Repeated(R"({"parts": [)", 50'000) + R"({"sprite": "test/pan-0"})" +
+           Repeated("]}", 50'000) + "]",
+       "nested deeper"},
   };
   for (const auto& [body, fault] : cases) {
     const auto message =

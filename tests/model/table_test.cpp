@@ -69,6 +69,9 @@ TEST(Tables, AFaultNamesItsFileAndRow) {
   }
   EXPECT_THAT([] { Table::Parse("{\n,", "x.json"); },
               ThrowsMessage<TableError>(testing::ContainsRegex("x.json.*line 2")));
+  // A downloaded kitchen's tables are a server's text.
+  EXPECT_THAT([] { Table::Parse(std::string(100'000, '[') + std::string(100'000, ']'), "deep.json"); },
+              ThrowsMessage<TableError>(HasSubstr("deep.json: nested deeper")));
 }
 
 TEST(Tables, AnUpgradeLevelWithoutAPriceIsRefusedAtLoad) {

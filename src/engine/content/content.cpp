@@ -8,6 +8,7 @@
 
 #include "engine/animation/rig.h"
 #include "engine/world.h"
+#include "platform/bounded_json.h"
 #include "platform/files.h"
 
 namespace zorvas {
@@ -110,8 +111,11 @@ std::string Content::Read(const std::string& path) const {
 }
 
 Json Content::ReadJson(const std::string& path) const {
+  const std::string text = Read(path);
+  // A downloaded kitchen is a server's text too, and reading a deeper one would overflow the stack.
+  if (!platform::NestsWithinLimit(text)) throw ContentError(path + ": nested deeper than any content");
   try {
-    return Json::parse(Read(path), nullptr, true, /*ignore_comments=*/true);
+    return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
   } catch (const Json::exception& error) {
     throw ContentError(fmt::format("{}: {}", path, error.what()));
   }

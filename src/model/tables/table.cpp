@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/content.h"
+#include "platform/bounded_json.h"
 
 namespace zorvas {
 
@@ -21,6 +22,8 @@ Table Table::Load(std::string_view name) {
 }
 
 Table Table::Parse(std::string_view text, std::string file) {
+  // The tables of a downloaded kitchen are a server's text.
+  if (!platform::NestsWithinLimit(text)) throw TableError(file + ": nested deeper than any table");
   try {
     return Table(std::make_shared<const Json>(Json::parse(text)), file);
   } catch (const Json::exception& error) {
