@@ -39,11 +39,12 @@ Host::~Host() { current = nullptr; }
 Host::ReadableFiles::ReadableFiles(const DataFolder& folder, std::vector<std::string> names) {
   names.emplace_back(kSettingsFileName);
   for (const std::string& name : names) {
-    // Nothing larger than an empty file is read here. A last good copy that may not be read stops the start
-    // only once it is needed, and its file has then been left as it was.
-    const FileContents file = ReadFile(folder.PathOf(name), 0);
-    if (file.status == FileContents::Status::kUnreadable)
-      throw UnreadableFile(folder.PathOf(name), file.error);
+    // A copy too: whether it is needed is known only once another file has been mended for it.
+    for (const std::string& path : {folder.PathOf(name), folder.PathOf(name + ".last-good")}) {
+      // Nothing larger than an empty file is read here.
+      const FileContents file = ReadFile(path, 0);
+      if (file.status == FileContents::Status::kUnreadable) throw UnreadableFile(path, file.error);
+    }
   }
 }
 

@@ -25,8 +25,8 @@ struct HostOptions {
   // Neither the log nor the settings reach the data folder before Started(), so that a start refused on the
   // way leaves the folder as it found it.
   bool holdWrites = false;
-  // Files of the data folder, beside the settings, that a start reads. Unless each of them may be read, the
-  // start is refused before any is touched.
+  // Files of the data folder, beside the settings, that a start reads. Unless each of them and its last good
+  // copy may be read, the start is refused before any is touched.
   std::vector<std::string> playerFiles;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/stored_json.h"
 
+#include <fmt/core.h>
+
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -80,7 +82,7 @@ std::size_t CopyNumber(const std::string& text, std::size_t at, std::string& out
   const double number = std::strtod(&text[at], &end);
   const std::size_t length = std::max<std::size_t>(end - &text[at], 1);
   if (std::isinf(number)) {
-    out += number < 0 ? "-1e300" : "1e300";
+    out += fmt::format("{}", std::copysign(kBeyondDouble, number));
     ++mends.overflowing;
   } else {
     out.append(text, at, length);

@@ -100,6 +100,9 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
       // The default folder would be another player's.
       {"zorvas-drive --data-dir ''", R"(--data-dir takes a folder, not "")"},
       {"zorvas --data-dir ''", R"(--data-dir takes a folder, not "")"},
+      {"zorvas-drive --deny-read dorvanaZorvas.json.last-good" + data,
+       "cannot read " + DataFile("dorvanaZorvas.json.last-good")},
+      {"zorvas-drive --deny-read settings.json.last-good" + data, "cannot read", false, true},
       {"zorvas-drive --deny-read dorvanaZorvas.json" + data, "cannot read", false, true},
       {"zorvas-drive --deny-read PlayerProfile.txt" + data, "cannot read", false, true, true},
   };

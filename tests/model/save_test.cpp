@@ -245,7 +245,7 @@ std::string With(const std::string& saved, const std::string& pointer, const nlo
   nlohmann::ordered_json root = nlohmann::ordered_json::parse(saved);
   root[nlohmann::ordered_json::json_pointer(pointer)] = value;
   std::string text = root.dump();
-  for (const char* word : {"NaN", "-Infinity", "Infinity"}) {
+  for (const char* word : {"NaN", "-Infinity", "Infinity", "-1e400", "1e400"}) {
     const std::string quoted = fmt::format("\"{}\"", word);
     if (const auto at = text.find(quoted); at != std::string::npos) text.replace(at, quoted.size(), word);
   }
@@ -268,6 +268,9 @@ TEST_F(SaveFileTest, AValueOfAnotherTypeGivesWayToAWholeCopy) {
       With(saved, "/GAME_COINS", "NaN"),
       With(saved, "/GAME_GEMS", "-Infinity"),
       With(saved, "/GAME_GEMS", "Infinity"),
+      // Beyond a double, as good as infinite.
+      With(saved, "/GAME_COINS", "-1e400"),
+      With(saved, "/areas/0/AreaLevelData/unlockedLevel", "1e400"),
       With(saved, "/areas", nlohmann::ordered_json::object()),
       With(saved, "/areas", nlohmann::ordered_json::array({nullptr})),
       With(saved, "/areas/0/AreaLevelData", nullptr),
@@ -365,7 +368,7 @@ TEST_F(SaveFileTest, AFileThatMayNotBeReadStopsTheGameAndIsLeftAlone) {
   ASSERT_TRUE(platform::ReplaceFile(SavePath(), "{\"GAME_CO"));
   {
     const platform::ReadFault denied(
-        [this](const std::string& path) { return path.ends_with(".last-good"); });
+        [this](const std::string& path) { return path == SavePath() + ".last-good"; });
     EXPECT_THAT([this] { Launch(); },
                 testing::ThrowsMessage<platform::UnreadableFile>(HasSubstr(SavePath() + ".last-good")));
     Kill();

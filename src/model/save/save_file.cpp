@@ -15,9 +15,10 @@ namespace {
 using Json = nlohmann::json;
 
 // Whether a value may stand where the game writes `expected`: one of the same type, and a finite number
-// where it writes a number (a NaN reads as null).
+// where it writes a number (a NaN reads as null, and a number beyond a double as kBeyondDouble).
 bool SameKind(const Json& expected, const Json& found) {
-  if (expected.is_number()) return found.is_number() && std::isfinite(found.get<double>());
+  if (expected.is_number())
+    return found.is_number() && std::abs(found.get<double>()) < platform::kBeyondDouble;
   return found.type() == expected.type();
 }
 
