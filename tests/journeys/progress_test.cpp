@@ -94,8 +94,8 @@ TEST_F(Progress, AShortLevelListLocksNoLevelBelowTheUnlockedCountAndStocksStayWi
     // A list of another type gives way to a copy; without one it is read as it stands.
     platform::DeleteFile(DataFile(kSave) + ".last-good");
     ComeBackAt(kNoon);
-    EXPECT_EQ(State()["supplies"], 1e9) << "as much as the largest cap allows";
-    EXPECT_FALSE(Shows("0000000000")) << "nothing more on the status bar";
+    EXPECT_EQ(State()["supplies"], 999) << "as much as the largest cap allows";
+    EXPECT_FALSE(Shows("9999")) << "nothing more on the status bar";
     Do("tap Area0; wait 1");
     for (const int level : {1, 5, 9, 10}) {
       Do(fmt::format("tap Level{}; wait 0.5", level));

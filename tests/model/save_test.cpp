@@ -455,9 +455,9 @@ TEST_F(SaveFileTest, AmountsLoadAsStoredUnlessPlayCannotReachThem) {
       {R"("GAME_ENERGY":8,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":20)", "", 8, 3, 20},
       {R"("GAME_ENERGY":8,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":20)", "8", 8, 3, 20},
       {R"("GAME_ENERGY":4.5,"GAME_XP_LEVEL":20000,"GAME_XP_LEVEL_POINTS":0)", "", 4.5, 20000, 0},
-      {R"("GAME_ENERGY":1e9,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":1e12)", "1e9", 1e9, 3, largestNeed - 1},
-      {R"("GAME_ENERGY":1e15,"GAME_XP_LEVEL":100000,"GAME_XP_LEVEL_POINTS":0)", "", 1e9, kHeldBack, 0},
-      {R"("GAME_ENERGY":1e300,"GAME_XP_LEVEL":2e9,"GAME_XP_LEVEL_POINTS":-5)", "", 1e9, kHeldBack, 0},
+      {R"("GAME_ENERGY":999,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":1e12)", "999", 999, 3, largestNeed - 1},
+      {R"("GAME_ENERGY":1e15,"GAME_XP_LEVEL":100000,"GAME_XP_LEVEL_POINTS":0)", "1e9", 999, kHeldBack, 0},
+      {R"("GAME_ENERGY":1e300,"GAME_XP_LEVEL":2e9,"GAME_XP_LEVEL_POINTS":-5)", "", 999, kHeldBack, 0},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.stored);
@@ -465,7 +465,7 @@ TEST_F(SaveFileTest, AmountsLoadAsStoredUnlessPlayCannotReachThem) {
     LaunchAlone(fmt::format(R"({{{},"GAME_EXTRA_CUSTOMERS":11,"GAME_EXTRA_TIME":1e9}})", row.stored));
     GameData& progress = Progress();
     EXPECT_EQ(progress.ENERGY(), row.supplies);
-    const double cap = *row.serverCap ? std::stod(row.serverCap) : 5;
+    const double cap = *row.serverCap ? std::min(std::stod(row.serverCap), 999.0) : 5;  // the largest cap
     EXPECT_EQ(progress.IsEnergyFull(), row.supplies >= cap);
     progress.AddEnergy(1);
     EXPECT_EQ(progress.ENERGY(), std::max(row.supplies, std::min(row.supplies + 1, cap)))

@@ -8,8 +8,9 @@
 namespace zorvas {
 namespace {
 
-// The screens count supplies in an int. Supplies only grow up to the cap, so none is ever stored beyond this.
-constexpr double kLargestSuppliesCap = 1e9;
+// The status bar has room for three digits. Supplies only grow up to the cap, so none is ever stored beyond
+// this.
+constexpr double kLargestSuppliesCap = 999;
 
 void OpenShop(ShopPage page) {
   if (GameData::IsInGame()) {
