@@ -26,7 +26,7 @@ bool Holds(SettingKind kind, const json& value) {
     case SettingKind::kAny: return true;
     case SettingKind::kInteger: return IsInt(value);
     case SettingKind::kText: return value.is_string();
-    case SettingKind::kJsonList: return value.is_string() && ParseJson(value.get<std::string>()).is_array();
+    case SettingKind::kXpLevelList: return value.is_string() && IsXpLevelList(value.get<std::string>());
   }
   return false;
 }

@@ -264,6 +264,12 @@ TEST_F(StoredSettings, AValueOfAnotherTypeOrNestedTooDeepGivesWayToTheLastGoodCo
       With("XpLevelsUnpaid", 7),
       With("XpLevelsUnpaid", deep),
       With("XpLevelsUnpaid", "{"),
+      // Inside the list too: a level read as none would lose its gift, an extra read as none draw another.
+      With("XpLevelsUnpaid", R"([{"level":"11","collected":false}])"),
+      With("XpLevelsUnpaid", R"([{"level":11.0,"collected":false}])"),
+      With("XpLevelsUnpaid", R"([null])"),
+      With("XpLevelsUnpaid", R"([{"level":11,"collected":false,"extra":"3"}])"),
+      With("XpLevelsUnpaid", R"([{"level":11,"collected":false,"paid":{"coins":7}}])"),
       deepFile,
   };
   for (const std::string& text : damaged) {
