@@ -21,12 +21,15 @@ bool IsInt(const json& value) {
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
-bool Holds(SettingKind kind, const json& value) {
+// Whether `value` is of the type that the game stores under a key of `kind`. A text whose contents are not
+// as written is left to its reader when there is no copy to prefer (`inner` false).
+bool Holds(SettingKind kind, const json& value, bool inner = true) {
   switch (kind) {
     case SettingKind::kAny: return true;
     case SettingKind::kInteger: return IsInt(value);
     case SettingKind::kText: return value.is_string();
-    case SettingKind::kXpLevelList: return value.is_string() && IsXpLevelList(value.get<std::string>());
+    case SettingKind::kXpLevelList:
+      return value.is_string() && (!inner || IsXpLevelList(value.get<std::string>()));
   }
   return false;
 }
@@ -61,7 +64,7 @@ SettingsStore::~SettingsStore() { Save(); }
 // What is dropped is gone from the next write, which can then become the last good copy.
 void SettingsStore::Load(const json& stored) {
   for (const auto& [key, value] : stored.items()) {
-    if (!Holds(KindOf(key), value)) {
+    if (!Holds(KindOf(key), value, /*inner=*/false)) {
       Log("The setting {} is not of the type that the game writes there, and is dropped", key);
       changed_ = true;
     } else if (value.is_string()) {

@@ -204,6 +204,8 @@ TEST_F(ProgressTest, AWildListOfUnpaidXpLevelsQueuesOnlyLevelsThatTheSaveHolds) 
     Progress().saveData();
     Settings().SetString("XpLevelsUnpaid", row.stored);
     Kill();
+    // With a copy, a list that is not as the game writes it gives way to it; this is how one reads alone.
+    platform::DeleteFile(folder_ / "settings.json.last-good");
     Launch();
     EXPECT_TRUE(GameData::loadedGameData);
     EXPECT_EQ(XpLevelUpManager::XplevelList, row.due);
