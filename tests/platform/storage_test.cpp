@@ -419,5 +419,22 @@ TEST(Log, PrintsNoCharacterThatCouldForgeALineOrSteerATerminal) {
   for (std::size_t at = 0; at < std::size(lines); ++at) EXPECT_EQ(entries[at], lines[at].second) << at;
 }
 
+TEST(Log, ALineThatASecretKeepsNearlyMatchingIsMaskedFromWhereItCostsTooMuch) {
+  const TempFolder folder;
+  const LogFile log(folder / "log", false);
+  // Secrets as long as a cookie may be, and lines of their first characters, which no secret matches.
+  const char units[] = {'v', '\\', '%'};
+  for (const char unit : units) {
+    RegisterSecret(std::string(4094, unit) + "AB");
+    Log("head {} tail", std::string(30'000, unit));
+  }
+  const std::vector<std::string> entries = Entries(ReadFile(folder / "log").bytes);
+  ASSERT_EQ(entries.size(), std::size(units));
+  for (const std::string& entry : entries) {
+    EXPECT_THAT(entry, testing::StartsWith("head "));
+    EXPECT_THAT(entry, testing::EndsWith("***"));
+  }
+}
+
 }  // namespace
 }  // namespace zorvas::platform
