@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -23,23 +24,29 @@ constexpr long kMaxFileBytes = 512 << 10;
 constexpr std::size_t kMaxLineBytes = 32 << 10;  // holds a whole save
 
 constexpr char kMask[] = "***";
+// Comparisons that masking one line may cost. A line that some secret's spellings keep matching for longer,
+// which only a hostile text does, is masked from there on to its end.
+constexpr std::size_t kMaskingBudget = 1 << 22;
 
-// The ways in which one character of a secret may be written: as itself, escaped in a JSON text, encoded in
-// an address. Hex digits and the JSON escape's "u" may come in either case.
+// One way in which a character may be written: as itself, escaped in a JSON text or encoded in an address.
+// Hex digits and the JSON escape's "u" may come in either case. Each character of a `nested` spelling may in
+// turn be written in any way that is not nested, as when an escaped text is quoted in another one.
 struct Spelling {
   std::string text;
   bool anyCase = false;
+  bool nested = false;
 };
 using Letter = std::vector<Spelling>;
 struct Spelt {
-  std::vector<Letter> letters;
-  std::array<bool, 256> opens{};  // the bytes that a spelling may begin with
+  std::vector<const Letter*> letters;  // shared by all secrets, one for each character
+  std::array<bool, 256> opens{};       // the bytes that a spelling may begin with
 };
 
 struct Sink {
   std::mutex mutex;
   std::vector<std::string> secrets;
-  std::vector<Spelt> spelt;  // of each of `secrets`
+  std::vector<Spelt> spelt;               // of each of `secrets`
+  std::map<std::string, Letter> letters;  // by the character's bytes, so that a long secret costs little
   std::string path;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
   bool echo = false;
@@ -73,7 +80,8 @@ Sink& TheSink() {
 
 std::string Hex4(unsigned unit) { return fmt::format("\\u{:04x}", unit); }
 
-// The UTF-8 sequence that starts `text`, and its code point; one byte alone when it is no sequence.
+// The UTF-8 sequence that starts `text`, and its code point; one byte alone when it is no sequence, or one
+// that is too long, a surrogate or beyond Unicode.
 std::pair<std::size_t, std::optional<char32_t>> NextCharacter(std::string_view text) {
   const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
   const unsigned char lead = byte(0);
@@ -88,43 +96,116 @@ std::pair<std::size_t, std::optional<char32_t>> NextCharacter(std::string_view t
     if (byte(at) >> 6 != 2) return {1, std::nullopt};
     point = point << 6 | (byte(at) & 0x3f);
   }
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (point < kLeast[length] || (point >= 0xd800 && point < 0xe000) || point > 0x10ffff)
+    return {1, std::nullopt};
   return {length, point};
 }
 
-Letter SpellingsOf(std::string_view bytes, std::optional<char32_t> point) {
-  Letter letter{{std::string(bytes)}};
+// What a terminal or a reader of lines would take for more than text: controls, line and paragraph
+// separators, and the marks that reorder text.
+bool Unprintable(std::optional<char32_t> point) {
+  if (!point) return true;  // no UTF-8
+  const char32_t p = *point;
+  return p < 0x20 || (p >= 0x7f && p <= 0x9f) || p == 0x61c || p == 0x200e || p == 0x200f ||
+         (p >= 0x2028 && p <= 0x202e) || (p >= 0x2066 && p <= 0x2069);
+}
+
+// Lines quote servers, which must not be able to forge entries or steer a terminal: each unprintable
+// character becomes a space.
+std::string Printable(std::string_view text) {
+  std::string printed;
+  printed.reserve(text.size());
+  while (!text.empty()) {
+    const auto [length, point] = NextCharacter(text);
+    if (Unprintable(point)) {
+      printed += ' ';
+    } else {
+      printed += text.substr(0, length);
+    }
+    text.remove_prefix(length);
+  }
+  return printed;
+}
+
+// The ways of writing a character other than as itself.
+Letter EscapesOf(std::string_view bytes, std::optional<char32_t> point, bool nested) {
   std::string percent;
   for (const unsigned char c : bytes) percent += fmt::format("%{:02X}", c);
-  letter.push_back({percent, true});
-  if (!point) return letter;
-  if (*point == ' ') letter.push_back({"+"});
+  Letter escapes{{percent, true, nested}};
+  if (!point) return escapes;
+  if (*point == ' ') escapes.push_back({"+", false, nested});
   constexpr std::pair<char32_t, const char*> kShortEscapes[] = {{'"', "\\\""}, {'\\', "\\\\"}, {'/', "\\/"},
                                                                 {'\b', "\\b"}, {'\f', "\\f"},  {'\n', "\\n"},
                                                                 {'\r', "\\r"}, {'\t', "\\t"}};
   for (const auto& [escaped, escape] : kShortEscapes) {
-    if (*point == escaped) letter.push_back({escape});
+    if (*point == escaped) escapes.push_back({escape, false, nested});
   }
   if (*point < 0x10000) {
-    letter.push_back({Hex4(*point), true});
+    escapes.push_back({Hex4(*point), true, nested});
   } else {
     const char32_t offset = *point - 0x10000;
-    letter.push_back({Hex4(0xd800 + (offset >> 10)) + Hex4(0xdc00 + (offset & 0x3ff)), true});
+    escapes.push_back({Hex4(0xd800 + (offset >> 10)) + Hex4(0xdc00 + (offset & 0x3ff)), true, nested});
   }
+  return escapes;
+}
+
+// How a character of a nested spelling may be written; with `anyCase`, a letter in either case.
+const Letter& FormsOf(unsigned char c, bool anyCase) {
+  static const auto forms = [] {
+    std::array<std::array<Letter, 128>, 2> table;
+    for (int c = 0; c < 128; ++c) {
+      for (const bool either : {false, true}) {
+        Letter& letter = table[either][c];
+        const bool cased = either && std::isalpha(c);
+        letter.push_back({std::string(1, static_cast<char>(c)), cased});
+        for (const int form : cased ? std::vector{std::tolower(c), std::toupper(c)} : std::vector{c}) {
+          const std::string bytes(1, static_cast<char>(form));
+          for (Spelling& escape : EscapesOf(bytes, static_cast<char32_t>(form), false))
+            letter.push_back(std::move(escape));
+        }
+      }
+    }
+    return table;
+  }();
+  return forms[anyCase][c & 0x7f];
+}
+
+// As the printed line holds it. A character that printing turns into a space may stand as one, or as two
+// where a server broke a line with CR LF, and so may a space.
+Letter SpellingsOf(std::string_view bytes, std::optional<char32_t> point) {
+  Letter letter;
+  const bool unprintable = Unprintable(point);
+  if (!unprintable) letter.push_back({std::string(bytes)});
+  if (unprintable || point == U' ') {
+    if (unprintable) letter.push_back({" "});
+    letter.push_back({"  "});
+  }
+  for (Spelling& escape : EscapesOf(bytes, point, true)) letter.push_back(std::move(escape));
   return letter;
 }
 
-Spelt Spell(std::string_view secret) {
+void MayOpenWith(Spelt& spelt, const Spelling& spelling) {
+  if (spelling.nested) {
+    for (const Spelling& form : FormsOf(spelling.text.front(), spelling.anyCase)) MayOpenWith(spelt, form);
+    return;
+  }
+  const auto first = static_cast<unsigned char>(spelling.text.front());
+  spelt.opens[first] = true;
+  if (spelling.anyCase) spelt.opens[std::tolower(first)] = spelt.opens[std::toupper(first)] = true;
+}
+
+Spelt Spell(std::string_view secret, std::map<std::string, Letter>& letters) {
   Spelt spelt;
   while (!secret.empty()) {
     const auto [length, point] = NextCharacter(secret);
-    spelt.letters.push_back(SpellingsOf(secret.substr(0, length), point));
+    const std::string bytes(secret.substr(0, length));
+    auto found = letters.find(bytes);
+    if (found == letters.end()) found = letters.emplace(bytes, SpellingsOf(bytes, point)).first;
+    spelt.letters.push_back(&found->second);
     secret.remove_prefix(length);
   }
-  for (const Spelling& spelling : spelt.letters.front()) {
-    const auto first = static_cast<unsigned char>(spelling.text.front());
-    spelt.opens[first] = true;
-    if (spelling.anyCase) spelt.opens[std::tolower(first)] = spelt.opens[std::toupper(first)] = true;
-  }
+  for (const Spelling& spelling : *spelt.letters.front()) MayOpenWith(spelt, spelling);
   return spelt;
 }
 
@@ -133,44 +214,104 @@ bool SameLetter(char a, char b, bool anyCase) {
                  : a == b;
 }
 
-// How far the secret reaches when it is written from `start` on, each character in any of its spellings; 0
-// when it is not. With `toTheEnd`, a secret that the end of the text cuts short reaches to the end.
-std::size_t Reach(std::string_view line, std::size_t start, const Spelt& secret, bool toTheEnd) {
-  thread_local std::vector<std::size_t> ends, next;  // kept, so that a line costs no allocation
-  ends.assign(1, start);
-  for (const Letter& letter : secret.letters) {
-    next.clear();
-    for (const std::size_t at : ends) {
-      for (const Spelling& spelling : letter) {
-        const std::string_view rest = line.substr(at);
-        const std::size_t compared = std::min(rest.size(), spelling.text.size());
-        if (!std::equal(rest.begin(), rest.begin() + compared, spelling.text.begin(),
-                        [&spelling](char a, char b) { return SameLetter(a, b, spelling.anyCase); })) {
-          continue;
-        }
-        if (compared == spelling.text.size()) {
-          if (std::ranges::find(next, at + compared) == next.end()) next.push_back(at + compared);
-        } else if (toTheEnd) {
-          return line.size();
-        }
-      }
+// Positions in a line, each held once, at a constant cost, since hostile text can make a great many.
+class Ends {
+ public:
+  void Start(std::size_t lineSize, std::optional<std::size_t> first = std::nullopt) {
+    ends_.clear();
+    if (seen_.size() <= lineSize) seen_.assign(lineSize + 1, 0);
+    if (++round_ == 0) {  // wrapped: no mark may look recent
+      std::ranges::fill(seen_, 0);
+      round_ = 1;
     }
-    if (next.empty()) return 0;
-    std::swap(ends, next);
+    if (first) Add(*first);
   }
-  return std::ranges::max(ends);
-}
+  void Add(std::size_t end) {
+    if (seen_[end] == round_) return;
+    seen_[end] = round_;
+    ends_.push_back(end);
+  }
+  bool empty() const { return ends_.empty(); }
+  auto begin() const { return ends_.begin(); }
+  auto end() const { return ends_.end(); }
+
+ private:
+  std::vector<std::size_t> ends_;
+  std::vector<unsigned> seen_;  // by position, the round that added it
+  unsigned round_ = 0;
+};
+
+// Matching the secrets against one line.
+struct Walk {
+  std::string_view line;
+  bool toTheEnd = false;  // a secret that the end of the line cuts short reaches to the end
+  std::size_t budget = kMaskingBudget;
+  bool reachesTheEnd = false;
+
+  // Adds to `ends` where `text` ends when it is written from `at` on.
+  void Compare(std::size_t at, std::string_view text, bool anyCase, Ends& ends) {
+    if (budget == 0) return;
+    --budget;
+    const std::string_view rest = line.substr(at);
+    const std::size_t compared = std::min(rest.size(), text.size());
+    if (!std::equal(rest.begin(), rest.begin() + compared, text.begin(),
+                    [anyCase](char a, char b) { return SameLetter(a, b, anyCase); })) {
+      return;
+    }
+    if (compared == text.size()) {
+      ends.Add(at + compared);
+    } else if (toTheEnd) {
+      reachesTheEnd = true;
+    }
+  }
+
+  void Follow(std::size_t at, const Spelling& spelling, Ends& ends) {
+    if (!spelling.nested) return Compare(at, spelling.text, spelling.anyCase, ends);
+    thread_local Ends within, next;  // a nested spelling holds no further nesting
+    within.Start(line.size(), at);
+    for (const char c : spelling.text) {
+      next.Start(line.size());
+      for (const std::size_t from : within) {
+        for (const Spelling& form : FormsOf(c, spelling.anyCase))
+          Compare(from, form.text, form.anyCase, next);
+      }
+      if (next.empty() || reachesTheEnd) return;
+      std::swap(within, next);
+    }
+    for (const std::size_t end : within) ends.Add(end);
+  }
+
+  // How far `secret` reaches when it is written from `start` on, each character in any of its spellings; 0
+  // when it is not.
+  std::size_t Reach(std::size_t start, const Spelt& secret) {
+    thread_local Ends ends, next;  // kept, so that a line costs no allocation
+    ends.Start(line.size(), start);
+    for (const Letter* letter : secret.letters) {
+      next.Start(line.size());
+      for (const std::size_t at : ends) {
+        for (const Spelling& spelling : *letter) Follow(at, spelling, next);
+      }
+      if (reachesTheEnd) return line.size();
+      if (next.empty()) return 0;
+      std::swap(ends, next);
+    }
+    return *std::ranges::max_element(ends);
+  }
+};
 
 // Every stretch that some secret covers becomes one mask, so that secrets that overlap leave no piece.
-std::string Masked(std::string_view line, const std::vector<Spelt>& secrets, bool toTheEnd = false) {
+std::string Masked(std::string_view line, const std::vector<Spelt>& secrets, bool toTheEnd) {
   std::vector<bool> covered(line.size());
-  for (const Spelt& secret : secrets) {
-    for (std::size_t at = 0; at < line.size(); ++at) {
+  Walk walk{.line = line, .toTheEnd = toTheEnd};
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    for (const Spelt& secret : secrets) {
       if (!secret.opens[static_cast<unsigned char>(line[at])]) continue;  // as almost everywhere, at once
-      const std::size_t end = Reach(line, at, secret, toTheEnd);
-      if (end > at)
-        std::fill(covered.begin() + static_cast<std::ptrdiff_t>(at),
-                  covered.begin() + static_cast<std::ptrdiff_t>(end), true);
+      // Once the budget is spent, what was not yet looked at is masked.
+      std::size_t end = walk.budget == 0 ? line.size() : walk.Reach(at, secret);
+      if (walk.budget == 0) end = line.size();
+      walk.reachesTheEnd = false;
+      std::fill(covered.begin() + static_cast<std::ptrdiff_t>(at),
+                covered.begin() + static_cast<std::ptrdiff_t>(std::max(at, end)), true);
     }
   }
   std::string text;
@@ -184,13 +325,13 @@ std::string Masked(std::string_view line, const std::vector<Spelt>& secrets, boo
   return text;
 }
 
-// Lines quote servers, which must not be able to forge entries or steer a terminal.
-std::string Printable(std::string text) {
-  text.resize(std::min(text.size(), kMaxLineBytes));
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) < ' ') c = ' ';
-  }
-  return text;
+// Printed, cut short between characters to at most `limit` bytes, and masked; a secret that the cut or the
+// end of a `cutShort` text parts leaves no piece.
+std::string Quotable(std::string_view text, std::size_t limit, bool cutShort,
+                     const std::vector<Spelt>& secrets) {
+  std::size_t cut = std::min(text.size(), limit);
+  while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+  return Masked(Printable(text.substr(0, cut)), secrets, cutShort || cut < text.size());
 }
 
 }  // namespace
@@ -229,10 +370,10 @@ void WriteLogLine(std::string_view line) {
   const CivilTime now = Clock().Local();
   Sink& sink = TheSink();
   const std::lock_guard lock(sink.mutex);
-  // Masked before it is cut short, so that no cut-off part of a secret is left.
+  // Masked as printed, so that what printing changes cannot part a secret from its spellings.
   const std::string entry =
       fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02} {}\n", now.year, now.month, now.day, now.hour, now.minute,
-                  now.second, Printable(Masked(line, sink.spelt)));
+                  now.second, Quotable(line, kMaxLineBytes, false, sink.spelt));
   if (sink.echo) std::fputs(entry.c_str(), stderr);
   if (sink.holding && sink.held.size() < kMaxFileBytes) sink.held += entry;
   if (!sink.file) return;
@@ -250,16 +391,15 @@ void RegisterSecret(std::string_view secret) {
   const std::lock_guard lock(sink.mutex);
   if (std::ranges::find(sink.secrets, secret) != sink.secrets.end()) return;
   sink.secrets.emplace_back(secret);
-  sink.spelt.push_back(Spell(secret));
+  sink.spelt.push_back(Spell(secret, sink.letters));
 }
 
 std::string Excerpt(std::string_view text) {
   constexpr std::size_t kExcerptBytes = 64;
   Sink& sink = TheSink();
   const std::lock_guard lock(sink.mutex);
-  std::size_t cut = std::min(text.size(), kExcerptBytes);
-  while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
-  return fmt::format("{} bytes: {}", text.size(), Masked(text.substr(0, cut), sink.spelt, /*toTheEnd=*/true));
+  return fmt::format("{} bytes: {}", text.size(),
+                     Quotable(text, kExcerptBytes, /*cutShort=*/true, sink.spelt));
 }
 
 }  // namespace zorvas::platform

@@ -20,12 +20,16 @@ class LogFile {
   LogFile& operator=(const LogFile&) = delete;
 };
 
-// Safe from any thread; dropped while no log is open.
+// Safe from any thread; dropped while no log is open. Cut to a bound, with every character that could forge
+// a line or steer a terminal printed as a space.
 void WriteLogLine(std::string_view line);
 
 // From now on, for the rest of the process, every line is written with `secret` masked wherever it
 // appears, whoever wrote the line, and however the game would write it: in a JSON text with any of its
-// characters escaped, or in an address, percent-encoded or with "+" for a space. Empty is no secret.
+// characters escaped, or in an address, percent-encoded or with "+" for a space; also with an escape's own
+// characters escaped once more, and as printed, where a control or a line break became spaces. Empty is no
+// secret. A line that keeps matching for longer than a bound, as only hostile text does, is masked from
+// there to its end.
 void RegisterSecret(std::string_view secret);
 
 // For a line, what a server sent that cannot be quoted whole, such as a reply that does not parse: its length

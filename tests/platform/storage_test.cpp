@@ -300,7 +300,7 @@ TEST(Log, MasksEverySecretWhereverItStands) {
       {"{abcd}xabcdx", "{***}x***x"},
       {"abcdef abcabcd", "*** abc***"},  // overlapping secrets leave no piece of either
       {"ab cd", "ab cd"},
-      {longLine, std::string((32 << 10) - 2, 'x') + "**"},  // the cap does not cut a secret in two
+      {longLine, std::string((32 << 10) - 2, 'x') + "***"},  // the cap does not cut a secret in two
   };
   for (const auto& line : lines) Log("{}", line.first);
   std::istringstream written(ReadFile(folder / "log").bytes);
@@ -345,10 +345,34 @@ TEST(Log, MasksASecretInEverySpellingThatTheGameWrites) {
       R"(W\u00FC +%\uD83D\uDE00)",
       "W%C3%BC+%2B%25%F0%9F%98%80",
       "W%c3%bc%20%2b%25%f0%9f%98%80",
+      // Escaped once more, as where a server quotes an escaped text in another one, each character of an
+      // escape written in any way.
+      R"(Hq4$Lp9\\u0026Ve)",
+      R"(Hq4$Lp9\u005cu0026Ve)",
+      "Hq4%2524Lp9%2526Ve",
+      "Hq4$Lp9%5Cu0026Ve",
+      "Hq4$Lp9%5cu%30%30%32%36Ve",
+      R"(\\u0048q4$Lp9&Ve)",
+      R"(t\\tb \\\"q\\\\\\/)",
+      R"(t\\tb \"q\\/)",
+      "t%5Ctb+%22q%5C%5C%5C%2F",
+      R"(Hq4$Lp9\u005c\u0075\u0030026Ve)",
+      R"(W%5Cu00FC +%%5CuD83D%5CuDE00)",
+      // A control, a space or a line break that printing turned into spaces.
+      "t b \"q\\/",
+      "t\r\nb\n\"q\\/",
+      "W\u00fc\r\n+%\U0001F600",
+      "W\u00fc\u2028+%\U0001F600",
   };
-  // Near misses, and a piece of a secret, which only an excerpt masks.
-  const std::string kept[] = {"Hq4$Lp9&Vx",         "Hq4$Lp9",         "Hq4$Lp9%2e",
-                              R"(Hq4$Lp9\u0027Ve)", R"(t\\tb \"q\\/)", "W\u00fc_+%\U0001F600"};
+  // Near misses, escapes nested twice, and a piece of a secret, which only an excerpt masks.
+  const std::string kept[] = {"Hq4$Lp9&Vx",
+                              "Hq4$Lp9",
+                              "Hq4$Lp9%2e",
+                              R"(Hq4$Lp9\u0027Ve)",
+                              "W\u00fc_+%\U0001F600",
+                              "W\u00fc   +%\U0001F600",
+                              R"(Hq4$Lp9\\\\u0026Ve)",
+                              "Hq4$Lp9%252526Ve"};
   for (const std::string& line : masked) Log("<{}>", line);
   for (const std::string& line : kept) Log("<{}>", line);
   const std::vector<std::string> entries = Entries(ReadFile(folder / "log").bytes);
@@ -361,7 +385,10 @@ TEST(Log, MasksASecretInEverySpellingThatTheGameWrites) {
 
 TEST(Log, AnExcerptHoldsNoPieceOfASecret) {
   RegisterSecret("Hq4$Lp9&Ve");
+  RegisterSecret("Ra8 Tn3*Yu");
   const std::pair<std::string, std::string> excerpts[] = {
+      {"{\"k\":\"Ra8\nTn3", R"(13 bytes: {"k":"***)"},  // printed, and only then masked
+      {"\u0085\u2028", "5 bytes:   "},
       {R"({"k":"Hq4$Lp9\u0026Ve"})", R"(23 bytes: {"k":"***"})"},
       {R"({"k":"Hq4$Lp9\u00)", R"(17 bytes: {"k":"***)"},  // a reply that ends within the key
       {R"({"k":"Hq4$Lp)", R"(12 bytes: {"k":"***)"},
@@ -371,6 +398,46 @@ TEST(Log, AnExcerptHoldsNoPieceOfASecret) {
       {"", "0 bytes: "},
   };
   for (const auto& [text, excerpt] : excerpts) EXPECT_EQ(Excerpt(text), excerpt);
+}
+
+TEST(Log, PrintsNoCharacterThatCouldForgeALineOrSteerATerminal) {
+  const TempFolder folder;
+  const LogFile log(folder / "log", false);
+  const std::pair<std::string, std::string> lines[] = {
+      {"a\nb\rc\td\x1b[2J", "a b c d [2J"},
+      {"a\x7f"
+       "b",
+       "a b"},
+      {"\u009b2J\u0085x\u009d8;;\u009c", " 2J x 8;; "},
+      {"a\u2028b\u2029c", "a b c"},
+      {"\u202edesrever\u202c\u200e\u200f\u2066\u2067\u2068\u2069\u061c", " desrever        "},
+      {"a\x9b"
+       "2J\xc2",
+       "a 2J "},                                                  // no UTF-8
+      {"\xc0\xaf|\xed\xa0\x80|\xf4\x90\x80\x80", "  |   |    "},  // too long, a surrogate, beyond Unicode
+      {"\u00e9\u200d\U0001F600\u00a0\U0010FFFD", "\u00e9\u200d\U0001F600\u00a0\U0010FFFD"},
+  };
+  for (const auto& line : lines) Log("{}", line.first);
+  const std::vector<std::string> entries = Entries(ReadFile(folder / "log").bytes);
+  ASSERT_EQ(entries.size(), std::size(lines));
+  for (std::size_t at = 0; at < std::size(lines); ++at) EXPECT_EQ(entries[at], lines[at].second) << at;
+}
+
+TEST(Log, ALineThatASecretKeepsNearlyMatchingIsMaskedFromWhereItCostsTooMuch) {
+  const TempFolder folder;
+  const LogFile log(folder / "log", false);
+  // Secrets as long as a cookie may be, and lines of their first characters, which no secret matches.
+  const char units[] = {'v', '\\', '%'};
+  for (const char unit : units) {
+    RegisterSecret(std::string(4094, unit) + "AB");
+    Log("head {} tail", std::string(30'000, unit));
+  }
+  const std::vector<std::string> entries = Entries(ReadFile(folder / "log").bytes);
+  ASSERT_EQ(entries.size(), std::size(units));
+  for (const std::string& entry : entries) {
+    EXPECT_THAT(entry, testing::StartsWith("head "));
+    EXPECT_THAT(entry, testing::EndsWith("***"));
+  }
 }
 
 }  // namespace

@@ -89,6 +89,21 @@ std::vector<std::string> Spellings(const std::string& secret) {
       for (const bool plus : {false, true}) spellings.push_back(Percent(secret, upper, all, plus));
     }
   }
+  // Escaped twice, as where a server quotes an escaped text in another one.
+  const auto requoted = [](const std::string& text) {
+    const std::string quoted = nlohmann::json(text).dump();
+    return quoted.substr(1, quoted.size() - 2);
+  };
+  spellings.push_back(requoted(quoted(true)));
+  spellings.push_back(requoted(UpperHex(AllEscaped(secret, false))));
+  spellings.push_back(Percent(Percent(secret, false, false, false), true, false, false));
+  spellings.push_back(Percent(quoted(true), true, false, true));
+  // A server that breaks its line where the secret holds a space or a control.
+  for (const char* lineBreak : {"\n", "\r\n"}) {
+    std::string broken;
+    for (const char c : secret) broken += c == ' ' || c == '\t' ? std::string(lineBreak) : std::string(1, c);
+    spellings.push_back(broken);
+  }
   return spellings;
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "model/tarvo_constant.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/backend/http_request_handler.h"
@@ -15,7 +17,7 @@ class SessionCookie : public ServicesFixture {};
 TEST_F(SessionCookie, IsTheLastSessionPairOfTheFirstReplyThatHasOneForBothClients) {
   const struct {
     std::vector<std::string> headers;
-    const char* session;  // empty: none
+    std::string session;  // empty: none
   } cases[] = {
       {{"a=1; PHPSESSID=s3ss10n; path=/"}, "PHPSESSID=s3ss10n"},
       {{"PHPSESSID=s3ss10n; Path=/PHPSESSID"}, "PHPSESSID=s3ss10n"},
@@ -27,11 +29,21 @@ TEST_F(SessionCookie, IsTheLastSessionPairOfTheFirstReplyThatHasOneForBothClient
       {{"a=1; path=/PHPSESSID"}, ""},
       {{"PHPSESSIDX=n0tme; xPHPSESSID=n0tme; PHPSESSID"}, ""},
       {{}, ""},
+      {{R"(PHPSESSID="s3,ss10n"; path=/)"}, R"(PHPSESSID="s3,ss10n")"},  // no stack joins within quotes
+      {{R"(a="x,y", PHPSESSID=s3ss10n)"}, "PHPSESSID=s3ss10n"},
+      // An empty value is no session.
+      {{"PHPSESSID=; path=/"}, ""},
+      {{"PHPSESSID=s3ss10n", "PHPSESSID="}, "PHPSESSID=s3ss10n"},
+      {{"PHPSESSID=s3ss10n; PHPSESSID= ;"}, "PHPSESSID=s3ss10n"},
+      // Nor is one longer than a cookie may be.
+      {{"PHPSESSID=s3ss10n" + std::string(4089, 'v')}, "PHPSESSID=s3ss10n" + std::string(4089, 'v')},
+      {{"PHPSESSID=s3ss10n" + std::string(4090, 'v')}, ""},
+      {{"PHPSESSID=s3ss10n", "PHPSESSID=" + std::string(90'000, 'v')}, "PHPSESSID=s3ss10n"},
   };
   const std::string welcome = std::string(R"({"Result":"OK","Data":{"Profile":{"Data":)") + kAccount +
                               R"(},"Config":{"Data":{"ANALYTICS_ENABLE":true}}}})";
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.headers.empty() ? "no header" : c.headers.back());
+    SCOPED_TRACE(c.headers.empty() ? "no header" : c.headers.back().substr(0, 60));
     server_.On("GetCountry.php", {.body = R"({"Country":"India"})", .cookies = c.headers});
     server_.On("Analytics.php", {.body = R"({"Result":"OK","userId":77})", .cookies = c.headers});
     // Later replies offer another session, which a client that has one does not take.
@@ -43,7 +55,7 @@ TEST_F(SessionCookie, IsTheLastSessionPairOfTheFirstReplyThatHasOneForBothClient
     EXPECT_TRUE(CustomAnalytics::Instance().IsAnalyticsStarted);
     EXPECT_EQ(server_.Take("WelcomeAPI.php").at(0).cookie, c.session);
 
-    const std::string later = *c.session ? c.session : "PHPSESSID=l4ter";
+    const std::string later = c.session.empty() ? "PHPSESSID=l4ter" : c.session;
     HttpRequestHandler::Instance().addHttpRequest(TARVO_HTTP_STATE::DELETE_ACC);
     for (int event = 0; event < 2; ++event) {
       CustomAnalytics::Instance().GameStarted();
@@ -56,6 +68,23 @@ TEST_F(SessionCookie, IsTheLastSessionPairOfTheFirstReplyThatHasOneForBothClient
     EXPECT_EQ(events[1].cookie, later);
   }
   EXPECT_THAT(LogText(), Not(AnyOf(HasSubstr("s3ss10n"), HasSubstr("0ld"), HasSubstr("l4ter"))));
+}
+
+TEST_F(SessionCookie, AServerCannotMakeEveryWordASecret) {
+  // Twenty values in one reply: the first ones are masked, up to a bound, and the session always.
+  std::vector<std::string> values, headers;
+  for (int n = 0; n < 20; ++n) {
+    values.push_back(fmt::format("c00k{:02}", n));
+    headers.push_back("PHPSESSID=" + values.back());
+  }
+  server_.On("GetCountry.php", {.body = R"({"Country":"India"})", .cookies = headers});
+  Start();
+  ASSERT_EQ(server_.Take("WelcomeAPI.php").at(0).cookie, headers.back());
+  for (const std::string& value : values) Log("Word {}", value);
+  const std::string log = LogText();
+  for (int n = 0; n < 20; ++n) {
+    EXPECT_EQ(log.find("Word " + values[n]) == log.npos, n < 16 || n == 19) << values[n];
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ranges>
+#include <vector>
 
 #include "model/text/replace_all.h"
 #include "platform/host.h"
@@ -31,6 +32,38 @@ platform::HttpHandle JsonSession::Post(const std::string& url, const std::string
   return Http().Send(std::move(request));
 }
 
+namespace {
+
+// The pairs of a header: split at ";", and at "," where a stack joined several headers, but not within a
+// quoted value.
+std::vector<std::string_view> CookiePairs(std::string_view header) {
+  std::vector<std::string_view> pairs;
+  bool quoted = false;
+  std::size_t begin = 0;
+  for (std::size_t at = 0; at <= header.size(); ++at) {
+    const char c = at < header.size() ? header[at] : ';';
+    if (c == '"') quoted = !quoted;
+    if (c == ';' || (c == ',' && !quoted)) {
+      pairs.push_back(header.substr(begin, at - begin));
+      begin = at + 1;
+      quoted = false;
+    }
+  }
+  return pairs;
+}
+
+}  // namespace
+
+void JsonSession::Mask(std::string_view cookie, bool always) {
+  if (std::ranges::find(masked_, cookie) == masked_.end()) {
+    if (masked_.size() >= kMaxMaskedCookies && !always) return;
+    masked_.emplace_back(cookie);
+  }
+  platform::RegisterSecret(cookie);
+  if (cookie.size() > 2 && cookie.front() == '"' && cookie.back() == '"')
+    platform::RegisterSecret(cookie.substr(1, cookie.size() - 2));
+}
+
 bool JsonSession::AdoptCookie(const platform::HttpTransfer& reply) {
   const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
   constexpr std::string_view kBlank = " \t";
@@ -42,24 +75,23 @@ bool JsonSession::AdoptCookie(const platform::HttpTransfer& reply) {
   std::optional<std::string_view> last;
   for (const auto& [name, value] : reply.headers) {
     if (!std::ranges::equal(name, std::string_view("Set-Cookie"), sameLetter)) continue;
-    // The session may stand among other cookies and attributes, and a stack that joins headers puts a ","
-    // between them.
-    for (const auto piece : std::views::split(std::string_view(value), ';')) {
-      for (const auto part : std::views::split(std::string_view(piece.begin(), piece.end()), ',')) {
-        const std::string_view pair(part.begin(), part.end());
-        const std::size_t equals = pair.find('=');
-        if (equals == pair.npos || trimmed(pair.substr(0, equals)) != kCookieName) continue;
-        const std::string_view cookie = trimmed(pair.substr(equals + 1));
-        // Every one is masked, also one that comes after the session began and one in quotes.
-        platform::RegisterSecret(cookie);
-        if (cookie.size() > 2 && cookie.front() == '"' && cookie.back() == '"')
-          platform::RegisterSecret(cookie.substr(1, cookie.size() - 2));
-        last = cookie;
-      }
+    for (const std::string_view pair : CookiePairs(value)) {
+      const std::size_t equals = pair.find('=');
+      if (equals == pair.npos || trimmed(pair.substr(0, equals)) != kCookieName) continue;
+      const std::string_view cookie = trimmed(pair.substr(equals + 1));
+      // An empty value holds no session, and one longer than a cookie may be is none either.
+      if (cookie.empty() || cookie == "\"\"" || cookie.size() > kMaxCookieBytes) continue;
+      // Masked also when it comes after the session began, up to a bound that a server cannot exhaust
+      // memory or time with.
+      Mask(cookie, false);
+      last = cookie;
     }
   }
   // Within one reply the last one holds, as in a browser.
-  if (sessionID_.empty() && last) sessionID_ = fmt::format("{}={}", kCookieName, *last);
+  if (sessionID_.empty() && last) {
+    Mask(*last, true);
+    sessionID_ = fmt::format("{}={}", kCookieName, *last);
+  }
   return !sessionID_.empty();
 }
 

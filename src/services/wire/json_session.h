@@ -2,6 +2,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/http.h"
 
@@ -14,13 +16,20 @@ class JsonSession {
   platform::HttpHandle Post(const std::string& url, const std::string& jsonString) const;
 
   // Keeps the first session cookie it is shown: of a reply's "PHPSESSID" pairs, wherever they stand among
-  // its cookies and their attributes, the last. Keeps every one out of the log. False while there still is
-  // none.
+  // its cookies and their attributes, the last with a value of at most a cookie's usual length. Keeps that
+  // one out of the log, and the first few others of the process. False while there still is none.
   bool AdoptCookie(const platform::HttpTransfer& reply);
   void End() { sessionID_.clear(); }
 
  private:
-  std::string sessionID_;  // "PHPSESSID=..."
+  static constexpr std::size_t kMaxCookieBytes = 4096;
+  static constexpr std::size_t kMaxMaskedCookies = 16;
+
+  // Registers `cookie` as a secret while fewer than the bound have been, or `always`.
+  void Mask(std::string_view cookie, bool always);
+
+  std::string sessionID_;            // "PHPSESSID=..."
+  std::vector<std::string> masked_;  // the values registered, for the bound
 };
 
 // No white space, members in the order they were added.
