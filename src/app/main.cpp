@@ -3,6 +3,7 @@
 
 #include "app/main_loop.h"
 #include "app/refusal_notice.h"
+#include "platform/log.h"
 
 // Every refusal to start ends here: one line for the terminal, and a notice for the player.
 int main(int argc, char** argv) {
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     zorvas::MainLoop(options).Run();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "zorvas: %s\n", error.what());
+    std::fprintf(stderr, "zorvas: %s\n", zorvas::platform::Printable(error.what()).c_str());
     // A game started from the desktop's menu has no terminal to print to.
     zorvas::platform::ShowRefusal(options.window.title, zorvas::RefusalNotice(error, options.host));
     return EXIT_FAILURE;

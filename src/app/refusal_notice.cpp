@@ -1,4 +1,5 @@
 #include "app/refusal_notice.h"
+#include "platform/log.h"
 
 #include <nlohmann/json.hpp>
 #include <vector>
@@ -78,7 +79,7 @@ std::string Filled(const std::string& pattern, const std::vector<std::string>& v
                                   ? static_cast<std::size_t>(pattern[at + 1] - '0')
                                   : values.size();
     if (index < values.size()) {
-      text += values[index];
+      text += platform::Printable(values[index]);  // a path or a key may hold a line break
       at += 2;
     } else {
       text += pattern[at];
@@ -100,7 +101,7 @@ std::string RefusalNotice(const std::exception& error, const platform::HostOptio
         texts != table.end() && texts->second.contains(notice.key) ? texts->second : table.at(kEnglish);
     return Filled(rows.at(notice.key), notice.values);
   } catch (const std::exception&) {
-    return error.what();  // the table is broken or missing, which the line itself may tell
+    return platform::Printable(error.what());  // the table is broken or missing, which the line may tell
   }
 }
 

@@ -111,23 +111,6 @@ bool Unprintable(std::optional<char32_t> point) {
          (p >= 0x2028 && p <= 0x202e) || (p >= 0x2066 && p <= 0x2069);
 }
 
-// Lines quote servers, which must not be able to forge entries or steer a terminal: each unprintable
-// character becomes a space.
-std::string Printable(std::string_view text) {
-  std::string printed;
-  printed.reserve(text.size());
-  while (!text.empty()) {
-    const auto [length, point] = NextCharacter(text);
-    if (Unprintable(point)) {
-      printed += ' ';
-    } else {
-      printed += text.substr(0, length);
-    }
-    text.remove_prefix(length);
-  }
-  return printed;
-}
-
 // The ways of writing a character other than as itself.
 Letter EscapesOf(std::string_view bytes, std::optional<char32_t> point, bool nested) {
   std::string percent;
@@ -335,6 +318,21 @@ std::string Quotable(std::string_view text, std::size_t limit, bool cutShort,
 }
 
 }  // namespace
+
+std::string Printable(std::string_view text) {
+  std::string printed;
+  printed.reserve(text.size());
+  while (!text.empty()) {
+    const auto [length, point] = NextCharacter(text);
+    if (Unprintable(point)) {
+      printed += ' ';
+    } else {
+      printed += text.substr(0, length);
+    }
+    text.remove_prefix(length);
+  }
+  return printed;
+}
 
 LogFile::LogFile(const std::string& file, bool echoToStandardError, bool held) {
   Sink& sink = TheSink();

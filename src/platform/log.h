@@ -32,6 +32,10 @@ void WriteLogLine(std::string_view line);
 // there to its end.
 void RegisterSecret(std::string_view secret);
 
+// Lines quote servers and files, which must not be able to forge entries or steer a terminal: `text` with
+// each character that could do so written as a space.
+std::string Printable(std::string_view text);
+
 // For a line, what a server sent that cannot be quoted whole, such as a reply that does not parse: its length
 // and first bytes, with every secret masked, also one that is cut short.
 std::string Excerpt(std::string_view text);

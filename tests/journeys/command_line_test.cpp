@@ -52,6 +52,7 @@ TEST_F(Journey, BadInputGivesOneLineAndAFailure) {
     EXPECT_EQ(WEXITSTATUS(std::system((game + " 2>" + log).c_str())), 1) << flags;
     const std::string said = platform::ReadFile(log).bytes;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_EQ(said.find('\x1b'), said.npos) << said;
     EXPECT_NE(said.find(complaint), said.npos) << said;
   }
 }
@@ -79,6 +80,8 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
   ASSERT_TRUE(platform::ReplaceFile(other / "cut.json", "{\n  \"servers\": {"));
   ASSERT_TRUE(platform::ReplaceFile(other / "seven.json", R"({"environment": 7})"));
   ASSERT_TRUE(platform::ReplaceFile(other / "minus.json", R"({"environment": -1})"));
+  // A key that would break the line and clear the terminal.
+  ASSERT_TRUE(platform::ReplaceFile(other / "break.json", R"({"a\n\u001b[2Jb": 1})"));
   struct Case {
     std::string command;
     std::string complaint;
@@ -97,6 +100,7 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
       {"zorvas --config " + other / "seven.json" + data,
        "/environment must be 0 (sandbox) or 1 (production), not 7"},
       {"zorvas-drive --config " + other / "minus.json" + data, "not -1"},
+      {"zorvas --config " + other / "break.json" + data, "unknown key /a  [2Jb"},
       // The default folder would be another player's.
       {"zorvas-drive --data-dir ''", R"(--data-dir takes a folder, not "")"},
       {"zorvas --data-dir ''", R"(--data-dir takes a folder, not "")"},
@@ -126,6 +130,7 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     if (lock >= 0) close(lock);
     const std::string said = platform::ReadFile(log).bytes;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_EQ(said.find('\x1b'), said.npos) << said;
     EXPECT_NE(said.find(complaint), said.npos) << said;
     auto after = Snapshot(DataFile(""));
     // The lock that it made and removed again leaves its mark on the folder's own time alone.
@@ -212,6 +217,7 @@ TEST_F(Journey, AFileThatMayNotBeReadStopsTheGameAndIsLeftAlone) {
     EXPECT_EQ(WEXITSTATUS(std::system(driver.c_str())), 1) << name;
     const std::string said = platform::ReadFile(log).bytes;
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_EQ(said.find('\x1b'), said.npos) << said;
     EXPECT_NE(said.find("cannot read " + DataFile(name)), said.npos) << said;
     EXPECT_EQ(platform::ReadFile(DataFile(name)).bytes, before) << name;
     EXPECT_FALSE(platform::PathExists(DataFile(name) + ".damaged")) << name;

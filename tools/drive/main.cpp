@@ -4,6 +4,7 @@
 
 #include "drive/command.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace zorvas::drive {
 namespace {
@@ -33,7 +34,7 @@ int main(int argc, char** argv) {
       zorvas::drive::Serve(*options);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    std::cerr << "zorvas-drive: " << error.what() << '\n';
+    std::cerr << "zorvas-drive: " << zorvas::platform::Printable(error.what()) << '\n';
     return EXIT_FAILURE;
   }
 }
