@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zorvas: %s\n", zorvas::platform::Printable(error.what()).c_str());
+    if (dynamic_cast<const zorvas::OptionError*>(&error))
+      options.host.dataDir = zorvas::NamedDataDir(argc, argv);
     // A game started from the desktop's menu has no terminal to print to.
     zorvas::platform::ShowRefusal(options.window.title, zorvas::RefusalNotice(error, options.host));
     return EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <random>
+#include <string_view>
 #include <tuple>
 
 #include <fmt/core.h>
@@ -23,6 +24,20 @@ void ReadSize(const std::string& text, platform::WindowOptions& window) {
 }
 
 }  // namespace
+
+std::string NamedDataDir(int argc, char** argv) {
+  constexpr std::string_view kFlag = "--data-dir";
+  std::string named;
+  for (int at = 1; at < argc; ++at) {
+    const std::string_view word = argv[at];
+    if (word == kFlag && at + 1 < argc) {
+      named = argv[++at];
+    } else if (word.starts_with(kFlag) && word.size() > kFlag.size() && word[kFlag.size()] == '=') {
+      named = word.substr(kFlag.size() + 1);
+    }
+  }
+  return named;
+}
 
 std::optional<Options> ParseOptions(int argc, char** argv, Program program) {
   Options options;

@@ -38,4 +38,8 @@ class OptionError : public std::runtime_error {
 // when it is wrong.
 std::optional<Options> ParseOptions(int argc, char** argv, Program program);
 
+// The folder that the last --data-dir names, even on a line that is refused, so that the refusal can speak
+// the language of its settings. Empty when none is named.
+std::string NamedDataDir(int argc, char** argv);
+
 }  // namespace zorvas

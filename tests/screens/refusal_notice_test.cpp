@@ -83,5 +83,21 @@ TEST(RefusalNotice, TellsThePlayerWhatHappenedAndWhatToDoInTheirLanguage) {
   }
 }
 
+// A line that is refused still names the folder whose settings hold the player's language.
+TEST(RefusalNotice, FindsTheFolderOfALineThatIsRefused) {
+  const std::pair<std::vector<std::string>, std::string> lines[] = {
+      {{"zorvas", "--size", "5x5", "--data-dir", "/a"}, "/a"},
+      {{"zorvas", "--data-dir=/b", "--bogus"}, "/b"},
+      {{"zorvas", "--data-dir", "/a", "--data-dir", "/c"}, "/c"},
+      {{"zorvas", "--bogus", "--data-dir"}, ""},
+      {{"zorvas", "--data-directory", "/d"}, ""},
+  };
+  for (const auto& [words, folder] : lines) {
+    std::vector<char*> argv;
+    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    EXPECT_EQ(NamedDataDir(static_cast<int>(argv.size()), argv.data()), folder) << words.back();
+  }
+}
+
 }  // namespace
 }  // namespace zorvas
