@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "app/main_loop.h"
-#include "app/refusal_notice.h"
+#include "app/refusal_box.h"
 #include "platform/log.h"
 
 // Every refusal to start ends here: one line for the terminal, and a notice for the player.
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     if (dynamic_cast<const zorvas::OptionError*>(&error))
       options.host.dataDir = zorvas::NamedDataDir(argc, argv);
     // A game started from the desktop's menu has no terminal to print to.
-    zorvas::platform::ShowRefusal(options.window.title, zorvas::RefusalNotice(error, options.host));
+    zorvas::ShowRefusal(error, options);
     return EXIT_FAILURE;
   }
 }

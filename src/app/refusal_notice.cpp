@@ -43,34 +43,6 @@ Notice NoticeFor(const std::exception& error) {
   return {"Refusal_Other", {error.what()}};
 }
 
-// The stored language of the data folder that the start was for, or its last good copy's; read only.
-std::string StoredLanguage(const platform::HostOptions& options) {
-  try {
-    const std::string folder = options.dataDir.empty() ? platform::UserDataFolder() : options.dataDir;
-    for (const char* name : {"/settings.json", "/settings.json.last-good"}) {
-      const platform::FileContents file = platform::ReadFile(folder + name, platform::kLargestStoredFile);
-      const nlohmann::json stored = file ? platform::ParseStoredJson(file.bytes, "") : nlohmann::json();
-      if (!stored.is_object()) continue;
-      // A run that ended in an area shown in English keeps the player's own language aside.
-      for (const char* key : {Localise::kBackUpKey, Localise::kLanguageKey}) {
-        const auto lang = stored.find(key);
-        if (lang != stored.end() && lang->is_string() && !lang->get<std::string>().empty())
-          return lang->get<std::string>();
-      }
-      return kEnglish;
-    }
-  } catch (const platform::DataFolderError&) {
-    // no home folder, so no settings either
-  }
-  return kEnglish;
-}
-
-// The system's plain dialog draws each character by itself, from fonts that seldom hold Devanagari, and
-// cannot join its letters; the Hindi texts stay in the table for a dialog that can.
-std::string BoxLanguage(const std::string& language) {
-  return IsLanguage(language) && language != kHindi ? language : kEnglish;
-}
-
 // In one pass, so that a path holding "{1}" stays as it is.
 std::string Filled(const std::string& pattern, const std::vector<std::string>& values) {
   std::string text;
@@ -90,18 +62,43 @@ std::string Filled(const std::string& pattern, const std::vector<std::string>& v
 
 }  // namespace
 
-std::string RefusalNotice(const std::exception& error, const platform::HostOptions& options) {
+std::string RefusalLanguage(const platform::HostOptions& options) {
+  try {
+    const std::string folder = options.dataDir.empty() ? platform::UserDataFolder() : options.dataDir;
+    for (const char* name : {"/settings.json", "/settings.json.last-good"}) {
+      const platform::FileContents file = platform::ReadFile(folder + name, platform::kLargestStoredFile);
+      const nlohmann::json stored = file ? platform::ParseStoredJson(file.bytes, "") : nlohmann::json();
+      if (!stored.is_object()) continue;
+      // A run that ended in an area shown in English keeps the player's own language aside.
+      for (const char* key : {Localise::kBackUpKey, Localise::kLanguageKey}) {
+        const auto lang = stored.find(key);
+        if (lang != stored.end() && lang->is_string() && IsLanguage(lang->get<std::string>()))
+          return lang->get<std::string>();
+      }
+      return kEnglish;
+    }
+  } catch (const platform::DataFolderError&) {
+    // no home folder, so no settings either
+  }
+  return kEnglish;
+}
+
+RefusalWords RefusalNotice(const std::exception& error, const platform::HostOptions& options,
+                           const std::string& language) {
   const Notice notice = NoticeFor(error);
   try {
     const std::string content = options.contentDir.empty() ? platform::FindContent() : options.contentDir;
     LocalizationManager::Read(*FolderSource(content), LocalizationManager::kTablePath);
     const auto& table = LocalizationManager::localised;
-    const auto texts = table.find(BoxLanguage(StoredLanguage(options)));
-    const auto& rows =
-        texts != table.end() && texts->second.contains(notice.key) ? texts->second : table.at(kEnglish);
-    return Filled(rows.at(notice.key), notice.values);
+    const auto& english = table.at(kEnglish);
+    const auto texts = table.find(language);
+    const auto text = [&](const std::string& key) {
+      return texts != table.end() && texts->second.contains(key) ? texts->second.at(key) : english.at(key);
+    };
+    return {Filled(text(notice.key), notice.values), text("Ok")};
   } catch (const std::exception&) {
-    return platform::Printable(error.what());  // the table is broken or missing, which the line may tell
+    // the table is broken or missing, which the line may tell
+    return {platform::Printable(error.what()), "OK"};
   }
 }
 

@@ -7,9 +7,18 @@
 
 namespace zorvas {
 
-// What the message box of a refused start says: what happened and what the player can do about it, in the
-// language of their settings when those can be read, else in English. It reads, and never writes, the data
-// folder, and falls back to the error's own line when the translation table is not to be had.
-std::string RefusalNotice(const std::exception& error, const platform::HostOptions& options);
+// The language of the settings in the data folder that the start was for, or of their last good copy;
+// English when neither can be read. It reads, and never writes, the folder.
+std::string RefusalLanguage(const platform::HostOptions& options);
+
+struct RefusalWords {
+  std::string notice;  // what happened and what the player can do about it
+  std::string button;  // that closes the box
+};
+
+// What the box of a refused start says, in `language`, or in English where the table lacks it. Falls back to
+// the error's own line when the translation table is not to be had.
+RefusalWords RefusalNotice(const std::exception& error, const platform::HostOptions& options,
+                           const std::string& language);
 
 }  // namespace zorvas

@@ -45,19 +45,18 @@ void ChooseVideoDriver(bool offscreen) {
   }
 }
 
-// Whether the drivers that ChooseVideoDriver picks have a display to show a window or a message box on.
+[[noreturn]] void Fail(const std::string& what) {
+  throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+}  // namespace
+
 bool HasDisplay() {
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   const bool onScreen = !driver || !*driver || std::string_view(driver).starts_with("x11") ||
                         std::string_view(driver).starts_with("wayland");
   return onScreen && (IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"));
 }
-
-[[noreturn]] void Fail(const std::string& what) {
-  throw std::runtime_error(what + " (" + SDL_GetError() + ")");
-}
-
-}  // namespace
 
 void ShowRefusal(const std::string& title, const std::string& line) {
   if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), line.c_str(), nullptr);

@@ -38,6 +38,9 @@ struct WindowOptions {
   bool offscreen = false;  // draws with no display, for screenshots
 };
 
+// Whether the video drivers that a window would use have a display to show it on.
+bool HasDisplay();
+
 // An error box with `line` and one button, when there is a display to show it on; it waits for the button.
 // Without a display, or with a video driver that draws off screen, it does nothing.
 void ShowRefusal(const std::string& title, const std::string& line);

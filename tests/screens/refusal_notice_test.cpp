@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "app/options.h"
+#include "app/refusal_box.h"
+#include "engine/world.h"
+#include "model/text/languages.h"
 #include "support/temp_folder.h"
 
 namespace zorvas {
@@ -46,12 +49,11 @@ TEST(RefusalNotice, TellsThePlayerWhatHappenedAndWhatToDoInTheirLanguage) {
       {R"({"lang": "English", "langBackUp": "Russian"})",
        [](const std::string& folder) { throw DataFolderError(kUnwritable, folder, "cannot write"); },
        {"не удаётся сохранить"}},
-      // The system's dialog cannot draw Devanagari.
       {R"({"lang": "Hindi"})",
        [](const std::string& folder) {
          throw platform::UnreadableFile(folder + "/dorvanaZorvas.json", EACCES);
        },
-       {"not allowed to read", "dorvanaZorvas.json", "last good copy"}},
+       {"पढ़ने की अनुमति नहीं", "dorvanaZorvas.json", "आख़िरी सही कॉपी", "ठीक है"}},
       {R"({"lang": "French"})",
        [&odd](const std::string&) {
          throw platform::ConfigurationError(odd, "not JSON", platform::TextPosition{3, 10});
@@ -76,7 +78,8 @@ TEST(RefusalNotice, TellsThePlayerWhatHappenedAndWhatToDoInTheirLanguage) {
     try {
       refuse(data.Path());
     } catch (const std::exception& error) {
-      const std::string notice = RefusalNotice(error, options);
+      const RefusalWords words = RefusalNotice(error, options, RefusalLanguage(options));
+      const std::string notice = words.notice + "\n" + words.button;
       for (const std::string& words : says) EXPECT_THAT(notice, HasSubstr(words)) << settings;
       EXPECT_THAT(notice, AllOf(Not(HasSubstr("{0}")), Not(HasSubstr("[Newline]")))) << notice;
     }
@@ -96,6 +99,37 @@ TEST(RefusalNotice, FindsTheFolderOfALineThatIsRefused) {
     std::vector<char*> argv;
     for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
     EXPECT_EQ(NamedDataDir(static_cast<int>(argv.size()), argv.data()), folder) << words.back();
+  }
+}
+
+// Drawn by the game, so that every language reads in its own script, with the longest values a player meets.
+TEST(RefusalBox, EveryNoticeFitsItsPanelInEveryLanguage) {
+  World world(ZORVAS_BUILD_DIR "/content");
+  const platform::HostOptions options{.contentDir = ZORVAS_BUILD_DIR "/content"};
+  const std::string folder = "/home/a-player-with-a-long-name/.local/share/dorvana-zorvas";
+  const std::string config = "/home/a-player-with-a-long-name/games/dorvana-zorvas.json";
+  const std::exception_ptr errors[] = {
+      std::make_exception_ptr(DataFolderError(kInUse, folder, "in use")),
+      std::make_exception_ptr(DataFolderError(kUnwritable, folder, "cannot write")),
+      std::make_exception_ptr(DataFolderError(kNoHome, "", "no home")),
+      std::make_exception_ptr(platform::UnreadableFile(folder + "/dorvanaZorvas.json.last-good", EACCES)),
+      std::make_exception_ptr(platform::ConfigurationError(config, "", platform::TextPosition{1234, 567})),
+      std::make_exception_ptr(platform::ConfigurationError(config, "unknown key /server/analytics/key", {})),
+      std::make_exception_ptr(OptionError("--data-dir: the folder name is empty")),
+      std::make_exception_ptr(std::runtime_error("Cannot draw in the window (no driver)")),
+  };
+  for (const LanguageName& language : kLanguages) {
+    for (const std::exception_ptr& error : errors) {
+      try {
+        std::rethrow_exception(error);
+      } catch (const std::exception& refusal) {
+        const RefusalWords words = RefusalNotice(refusal, options, language.column);
+        Node& canvas = world.Canvas().AddChild("box");
+        EXPECT_TRUE(BuildRefusalBox(canvas, "Dorvana Zorvas", words, [] {}).Fits())
+            << language.column << ": " << words.notice;
+        canvas.SetActive(false);
+      }
+    }
   }
 }
 
