@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,19 +39,36 @@ std::string UserDataFolder() {
 DataFolder::DataFolder(const std::string& path) {
   const std::string wanted = path.empty() ? UserDataFolder() : path;
   std::error_code error;
+  // Deepest first, as they are taken away again.
+  for (auto missing = std::filesystem::absolute(wanted, error).lexically_normal();
+       !error && missing.has_relative_path() &&
+       !std::filesystem::exists(std::filesystem::symlink_status(missing));
+       missing = missing.parent_path()) {
+    madeFolders_.push_back(missing);
+  }
   std::filesystem::create_directories(wanted, error);
   if (!error) path_ = std::filesystem::canonical(wanted, error);
-  if (error) throw Unwritable(wanted, error.message());
+  if (error) {
+    Undo();
+    throw Unwritable(wanted, error.message());
+  }
 
   if (access(path_.c_str(), W_OK) == 0) {
+    struct stat status {};
+    if (stat(path_.c_str(), &status) == 0) folderTimes_ = {status.st_atim, status.st_mtim};
     lock_ = open(PathOf(kLockName).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     madeLock_ = lock_ >= 0;
     if (!madeLock_ && errno == EEXIST) lock_ = open(PathOf(kLockName).c_str(), O_RDWR | O_CLOEXEC);
   }
-  if (lock_ < 0) throw Unwritable(wanted, std::strerror(errno));
+  if (lock_ < 0) {
+    const int why = errno;
+    Undo();
+    throw Unwritable(wanted, std::strerror(why));
+  }
 
   // The system drops this lock with the process, so a crash leaves nothing to clean up.
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    Undo();
     close(lock_);
     throw DataFolderError(kInUse, wanted,
                           fmt::format("the game is already running with the data folder {}", wanted));
@@ -58,9 +76,23 @@ DataFolder::DataFolder(const std::string& path) {
 }
 
 DataFolder::~DataFolder() {
-  // Removed while still held, so that no other start can take the lock on a file that is gone.
-  if (madeLock_) unlink(PathOf(kLockName).c_str());
+  Undo();
   close(lock_);
+}
+
+void DataFolder::Keep() {
+  madeLock_ = false;
+  madeFolders_.clear();
+}
+
+// Removed while still held, so that no other start can take the lock on a file that is gone.
+void DataFolder::Undo() {
+  if (madeLock_) {
+    unlink(PathOf(kLockName).c_str());
+    if (folderTimes_) utimensat(AT_FDCWD, path_.c_str(), folderTimes_->data(), 0);
+  }
+  // Only empty ones go, so a folder that something else filled meanwhile stays.
+  for (const std::filesystem::path& folder : madeFolders_) rmdir(folder.c_str());
 }
 
 std::string DataFolder::PathOf(std::string_view name) const { return fmt::format("{}/{}", path_, name); }

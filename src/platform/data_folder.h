@@ -1,9 +1,14 @@
 #pragma once
 
+#include <array>
+#include <ctime>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zorvas::platform {
 
@@ -40,14 +45,18 @@ class DataFolder {
   // Absolute, without a trailing "/".
   const std::string& Path() const { return path_; }
   std::string PathOf(std::string_view name) const;
-  // The start went through. Until then, a lock file that this object made is removed with it, so that a
-  // refused start leaves the folder as it was.
-  void Keep() { madeLock_ = false; }
+  // The start went through. Until then, a lock file and folders that this object made are removed with it,
+  // and the folder's times put back, so that a refused start leaves the folder as it was.
+  void Keep();
 
  private:
+  void Undo();
+
   std::string path_;
   int lock_ = -1;
   bool madeLock_ = false;
+  std::vector<std::filesystem::path> madeFolders_;
+  std::optional<std::array<timespec, 2>> folderTimes_;  // last access and change, before the lock was made
 };
 
 }  // namespace zorvas::platform

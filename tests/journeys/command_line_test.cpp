@@ -89,6 +89,9 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     bool damagedSettings = false;  // which a start that goes on would set aside for the copy
     bool withoutLock = false;      // as a folder from before the game locked it
   };
+  // Folders that do not exist yet, below one that does.
+  const std::string fresh = other / "new/deeper";
+  const std::string overLong = fresh + "/" + std::string(300, 'x');
   const std::string data = " --data-dir " + DataFile("");
   const Case cases[] = {
       {"zorvas-drive --deny-read dorvanaZorvas.json" + data, "cannot read " + DataFile("dorvanaZorvas.json")},
@@ -109,6 +112,8 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
       {"zorvas-drive --deny-read settings.json.last-good" + data, "cannot read", false, true},
       {"zorvas-drive --deny-read dorvanaZorvas.json" + data, "cannot read", false, true},
       {"zorvas-drive --deny-read PlayerProfile.txt" + data, "cannot read", false, true, true},
+      {"zorvas-drive --data-dir " + overLong, "cannot write to the data folder " + overLong},
+      {"zorvas --config " + other / "seven.json --data-dir " + fresh, "not 7"},
   };
   const std::string settings = platform::ReadFile(DataFile("settings.json")).bytes;
   for (const auto& [command, complaint, anotherCopyRuns, damagedSettings, withoutLock] : cases) {
@@ -120,7 +125,7 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     if (anotherCopyRuns) {
       ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
     }
-    auto before = Snapshot(DataFile(""));
+    const auto before = Snapshot(DataFile(""));
     const std::string log = other / "stderr";
     const std::string run = fmt::format(
         "echo 'wait 2' | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME={} "
@@ -132,11 +137,9 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
     EXPECT_EQ(said.find('\x1b'), said.npos) << said;
     EXPECT_NE(said.find(complaint), said.npos) << said;
-    auto after = Snapshot(DataFile(""));
-    // The lock that it made and removed again leaves its mark on the folder's own time alone.
-    if (withoutLock) before.erase(DataFile("")), after.erase(DataFile(""));
-    EXPECT_EQ(after, before) << command;
+    EXPECT_EQ(Snapshot(DataFile("")), before) << command;
     EXPECT_FALSE(platform::PathExists(other / "dorvana-zorvas")) << command;
+    EXPECT_FALSE(platform::PathExists(other / "new")) << command;
     ASSERT_TRUE(platform::ReplaceFile(DataFile("settings.json"), settings));
     ASSERT_TRUE(platform::ReplaceFile(DataFile("lock"), ""));
   }
