@@ -24,6 +24,10 @@ constexpr long kMaxFileBytes = 512 << 10;
 constexpr std::size_t kMaxLineBytes = 32 << 10;  // holds a whole save
 
 constexpr char kMask[] = "***";
+constexpr std::size_t kShortestSecret = 4;  // bytes
+// Levels of escaping undone to find a secret that a server quoted in escapes of escapes. A line that goes
+// deeper, as only hostile text does, is masked from its first escape on.
+constexpr int kDeepestEscaping = 16;
 // Comparisons that masking one line may cost. A line that some secret's spellings keep matching for longer,
 // which only a hostile text does, is masked from there on to its end.
 constexpr std::size_t kMaskingBudget = 1 << 22;
@@ -40,6 +44,11 @@ using Letter = std::vector<Spelling>;
 struct Spelt {
   std::vector<const Letter*> letters;  // shared by all secrets, one for each character
   std::array<bool, 256> opens{};       // the bytes that a spelling may begin with
+  // What the secret is, once every escape is undone: as itself, as printed, and with "+" for a space.
+  std::vector<std::string> plain;
+  // So short that it guards nothing, and masked only where it stands alone, lest a server that chose "e"
+  // blot out every word.
+  bool whole = false;
 };
 
 struct Sink {
@@ -124,6 +133,9 @@ Letter EscapesOf(std::string_view bytes, std::optional<char32_t> point, bool nes
   for (const auto& [escaped, escape] : kShortEscapes) {
     if (*point == escaped) escapes.push_back({escape, false, nested});
   }
+  // As the JSON reader quotes a control in its messages.
+  if (*point < 0x20)
+    escapes.push_back({fmt::format("<U+{:04X}>", static_cast<unsigned>(*point)), true, nested});
   if (*point < 0x10000) {
     escapes.push_back({Hex4(*point), true, nested});
   } else {
@@ -178,8 +190,102 @@ void MayOpenWith(Spelt& spelt, const Spelling& spelling) {
   if (spelling.anyCase) spelt.opens[std::tolower(first)] = spelt.opens[std::toupper(first)] = true;
 }
 
+// A text with a level of escapes undone, and for each of its bytes the stretch of the line that it came from.
+struct Undone {
+  std::string text;
+  std::vector<std::pair<std::size_t, std::size_t>> from;
+};
+
+std::optional<unsigned> HexAt(std::string_view text, std::size_t at, std::size_t digits) {
+  if (at + digits > text.size()) return std::nullopt;
+  unsigned value = 0;
+  for (std::size_t i = at; i < at + digits; ++i) {
+    const char c = text[i];
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
+                                                   ? c - '0'
+                                                   : std::tolower(c) - 'a' + 10);
+  }
+  return value;
+}
+
+std::string Utf8(char32_t point) {
+  std::string bytes;
+  if (point < 0x80) {
+    bytes += static_cast<char>(point);
+  } else if (point < 0x800) {
+    bytes += {static_cast<char>(0xc0 | point >> 6), static_cast<char>(0x80 | (point & 0x3f))};
+  } else if (point < 0x10000) {
+    bytes += {static_cast<char>(0xe0 | point >> 12), static_cast<char>(0x80 | (point >> 6 & 0x3f)),
+              static_cast<char>(0x80 | (point & 0x3f))};
+  } else {
+    bytes += {static_cast<char>(0xf0 | point >> 18), static_cast<char>(0x80 | (point >> 12 & 0x3f)),
+              static_cast<char>(0x80 | (point >> 6 & 0x3f)), static_cast<char>(0x80 | (point & 0x3f))};
+  }
+  return bytes;
+}
+
+// The escape that starts at `at`, as the bytes it stands for and its length; none when there is none.
+std::optional<std::pair<std::string, std::size_t>> EscapeAt(std::string_view text, std::size_t at) {
+  constexpr std::string_view kShort = "\"\\/bfnrt", kMeant = "\"\\/\b\f\n\r\t";
+  if (text[at] == '%') {
+    if (const auto byte = HexAt(text, at + 1, 2)) return {{std::string(1, static_cast<char>(*byte)), 3}};
+  } else if (text.substr(at).starts_with("<U+")) {
+    if (const auto point = HexAt(text, at + 3, 4); point && at + 7 < text.size() && text[at + 7] == '>')
+      return {{Utf8(*point), 8}};
+  } else if (text[at] == '\\' && at + 1 < text.size()) {
+    if (const std::size_t which = kShort.find(text[at + 1]); which != kShort.npos)
+      return {{std::string(1, kMeant[which]), 2}};
+    const auto unit = text[at + 1] == 'u' ? HexAt(text, at + 2, 4) : std::nullopt;
+    if (!unit || (*unit >= 0xdc00 && *unit < 0xe000)) return std::nullopt;
+    if (*unit < 0xd800 || *unit >= 0xdc00) return {{Utf8(*unit), 6}};
+    const auto low = text.substr(at + 6).starts_with("\\u") ? HexAt(text, at + 8, 4) : std::nullopt;
+    if (low && *low >= 0xdc00 && *low < 0xe000)
+      return {{Utf8(0x10000 + ((*unit - 0xd800) << 10) + (*low - 0xdc00)), 12}};
+  }
+  return std::nullopt;
+}
+
+// Where the first escape was; none when the text holds none, and `out` is then left as it was.
+std::optional<std::size_t> UndoEscapes(const Undone& in, Undone& out) {
+  std::optional<std::size_t> first;
+  out.text.clear();
+  out.from.clear();
+  for (std::size_t at = 0; at < in.text.size();) {
+    const auto escape = std::string_view("%<\\").find(in.text[at]) == std::string_view::npos
+                            ? std::nullopt
+                            : EscapeAt(in.text, at);
+    const std::size_t length = escape ? escape->second : 1;
+    const std::pair stretch{in.from[at].first, in.from[at + length - 1].second};
+    if (escape && !first) first = stretch.first;
+    for (const char c : escape ? escape->first : in.text.substr(at, 1)) {
+      out.text += c;
+      out.from.push_back(stretch);
+    }
+    at += length;
+  }
+  return first;
+}
+
+// The text with one level of escapes undone; itself when it holds none.
+std::string UndoneOnce(std::string_view text) {
+  Undone in{.text = std::string(text)}, out;
+  for (std::size_t at = 0; at < text.size(); ++at) in.from.emplace_back(at, at + 1);
+  return UndoEscapes(in, out) ? out.text : in.text;
+}
+
 Spelt Spell(std::string_view secret, std::map<std::string, Letter>& letters) {
   Spelt spelt;
+  spelt.whole = secret.size() < kShortestSecret;
+  std::string plus(secret);
+  std::ranges::replace(plus, ' ', '+');
+  // A secret that itself holds what reads as an escape is, once its line is undone, that undone too.
+  for (std::string form : {std::string(secret), Printable(secret), plus}) {
+    for (int depth = 0; depth <= kDeepestEscaping; ++depth, form = UndoneOnce(form)) {
+      if (std::ranges::find(spelt.plain, form) != spelt.plain.end()) break;
+      spelt.plain.push_back(form);
+    }
+  }
   while (!secret.empty()) {
     const auto [length, point] = NextCharacter(secret);
     const std::string bytes(secret.substr(0, length));
@@ -282,6 +388,42 @@ struct Walk {
   }
 };
 
+bool IsWordByte(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+// Whether the secret stands at `at`, as a short one must: not as part of a word.
+bool StandsAlone(std::string_view text, std::size_t at, std::size_t size) {
+  return (at == 0 || !IsWordByte(text[at - 1])) && (at + size >= text.size() || !IsWordByte(text[at + size]));
+}
+
+// Covers what the secrets are beneath escapes of escapes, however deep a server nested them.
+void CoverNested(std::string_view line, const std::vector<Spelt>& secrets, std::vector<bool>& covered) {
+  thread_local Undone level, next;
+  level.text.assign(line);
+  level.from.resize(line.size());
+  for (std::size_t at = 0; at < line.size(); ++at) level.from[at] = {at, at + 1};
+  for (int depth = 0;; ++depth) {
+    const std::optional<std::size_t> first = UndoEscapes(level, next);
+    if (!first) return;
+    if (depth == kDeepestEscaping) {
+      std::fill(covered.begin() + static_cast<std::ptrdiff_t>(*first), covered.end(), true);
+      return;
+    }
+    std::swap(level, next);
+    for (const Spelt& secret : secrets) {
+      for (const std::string& plain : secret.plain) {
+        for (std::size_t at = level.text.find(plain); at != std::string::npos;
+             at = level.text.find(plain, at + 1)) {
+          const bool whole = secret.whole || plain.size() < kShortestSecret;
+          if (whole && !StandsAlone(level.text, at, plain.size())) continue;
+          std::fill(covered.begin() + static_cast<std::ptrdiff_t>(level.from[at].first),
+                    covered.begin() + static_cast<std::ptrdiff_t>(level.from[at + plain.size() - 1].second),
+                    true);
+        }
+      }
+    }
+  }
+}
+
 // Every stretch that some secret covers becomes one mask, so that secrets that overlap leave no piece.
 std::string Masked(std::string_view line, const std::vector<Spelt>& secrets, bool toTheEnd) {
   std::vector<bool> covered(line.size());
@@ -293,10 +435,12 @@ std::string Masked(std::string_view line, const std::vector<Spelt>& secrets, boo
       std::size_t end = walk.budget == 0 ? line.size() : walk.Reach(at, secret);
       if (walk.budget == 0) end = line.size();
       walk.reachesTheEnd = false;
+      if (secret.whole && end > at && !StandsAlone(line, at, end - at)) continue;
       std::fill(covered.begin() + static_cast<std::ptrdiff_t>(at),
                 covered.begin() + static_cast<std::ptrdiff_t>(std::max(at, end)), true);
     }
   }
+  CoverNested(line, secrets, covered);
   std::string text;
   for (std::size_t at = 0; at < line.size(); ++at) {
     if (!covered[at]) {

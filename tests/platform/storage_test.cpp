@@ -358,21 +358,28 @@ TEST(Log, MasksASecretInEverySpellingThatTheGameWrites) {
       "t%5Ctb+%22q%5C%5C%5C%2F",
       R"(Hq4$Lp9\u005c\u0075\u0030026Ve)",
       R"(W%5Cu00FC +%%5CuD83D%5CuDE00)",
+      // However deep a server nests its escapes, and as the JSON reader quotes a control.
+      R"(Hq4$Lp9\\\\u0026Ve)",
+      "Hq4$Lp9%252526Ve",
+      R"(Hq4$Lp9\\\\\\\\\\\\\\\\u0026Ve)",
+      "Hq4$Lp9%25252525252526Ve",
+      R"(t\\\\tb\\\\u0020\\\"q%5C%5C%2F)",
+      "t<U+0009>b \"q\\/",
       // A control, a space or a line break that printing turned into spaces.
       "t b \"q\\/",
       "t\r\nb\n\"q\\/",
       "W\u00fc\r\n+%\U0001F600",
       "W\u00fc\u2028+%\U0001F600",
   };
-  // Near misses, escapes nested twice, and a piece of a secret, which only an excerpt masks.
+  // Near misses, and a piece of a secret, which only an excerpt masks.
   const std::string kept[] = {"Hq4$Lp9&Vx",
                               "Hq4$Lp9",
                               "Hq4$Lp9%2e",
                               R"(Hq4$Lp9\u0027Ve)",
                               "W\u00fc_+%\U0001F600",
                               "W\u00fc   +%\U0001F600",
-                              R"(Hq4$Lp9\\\\u0026Ve)",
-                              "Hq4$Lp9%252526Ve"};
+                              R"(Hq4$Lp9\\\\u0027Ve)",
+                              "Hq4$Lp9%252527Ve"};
   for (const std::string& line : masked) Log("<{}>", line);
   for (const std::string& line : kept) Log("<{}>", line);
   const std::vector<std::string> entries = Entries(ReadFile(folder / "log").bytes);
@@ -381,6 +388,30 @@ TEST(Log, MasksASecretInEverySpellingThatTheGameWrites) {
   for (std::size_t at = 0; at < std::size(kept); ++at) {
     EXPECT_EQ(entries[std::size(masked) + at], "<" + kept[at] + ">");
   }
+}
+
+TEST(Log, ASecretTooShortToGuardAnythingIsMaskedOnlyWhereItStandsAlone) {
+  const TempFolder folder;
+  const LogFile log(folder / "log", false);
+  RegisterSecret("Zq");
+  RegisterSecret("Mw3$Kd8&Pf");
+  const std::string deepest = "Mw3$Kd8%" + [] {
+    std::string escaped;
+    for (int level = 0; level < 20; ++level) escaped += "25";
+    return escaped;
+  }() + "26Pf";
+  const std::pair<std::string, std::string> lines[] = {
+      {"Zq", "***"},
+      {"key=Zq; next", "key=***; next"},
+      {R"({"k":"\u005aq"})", R"({"k":"***"})"},
+      {"AZqB xZq Zqx", "AZqB xZq Zqx"},
+      // Deeper than any server nests in earnest: from the first escape on.
+      {"head " + deepest + " tail", "head Mw3$Kd8***"},
+  };
+  for (const auto& line : lines) Log("{}", line.first);
+  const std::vector<std::string> entries = Entries(ReadFile(folder / "log").bytes);
+  ASSERT_EQ(entries.size(), std::size(lines));
+  for (std::size_t at = 0; at < std::size(lines); ++at) EXPECT_EQ(entries[at], lines[at].second) << at;
 }
 
 TEST(Log, AnExcerptHoldsNoPieceOfASecret) {
