@@ -44,6 +44,9 @@ struct HttpTransfer {
   // And its status says that it is the answer asked for: an error page is not, nor a redirect that was not
   // followed.
   bool ReplyArrivedWith2xx() const { return ReplyArrived() && status >= 200 && status < 300; }
+  // Or a redirect that was not followed, where only an error status is a failure. A redirect that was
+  // refused is a failure of the transfer itself.
+  bool ReplyArrivedWithoutErrorStatus() const { return ReplyArrived() && status < 400; }
   // `error`, or the HTTP status in words.
   std::string ErrorText() const;
   // The name is matched without case; repeated headers are joined with "; ". Empty when absent.

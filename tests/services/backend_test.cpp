@@ -67,6 +67,17 @@ TEST_F(BackendClient, AWelcomeSetsTheSettingsAndTheyOutliveTheRun) {
   EXPECT_EQ(Purchaser::Instance().getProdcut(PURCHASE_ID::GEM_PACK_2).giftValue, 0);
 }
 
+// Only an error status is a failure.
+TEST_F(BackendClient, AWelcomeWithARedirectThatGoesNowhereIsTaken) {
+  for (const int status : {300, 302, 399}) {
+    SCOPED_TRACE(status);
+    Welcome(R"({"SUPPLY_VALUE":6})", kAccount, status);
+    Start();
+    EXPECT_TRUE(TarvoConstant::ServerDataLoaded);
+    EXPECT_EQ(TarvoConstant::SUPPLIES_REWARD, 6);
+  }
+}
+
 TEST_F(BackendClient, ABadWelcomeChangesNothing) {
   Welcome(R"({"SUPPLY_VALUE":4})");
   Start();
@@ -142,6 +153,9 @@ TEST_F(BackendClient, ADeletionIsDoneUnlessRefusedOrUnanswered) {
       {{.body = "{}", .fault = FakeServer::Fault::kCutOff}, "unanswered"},
       // The server answered, if with a redirect that may not be followed.
       {{.status = 302, .location = std::string(kDeadAddress) + "DeleteProfile.php"}, "refused"},
+      // A redirect that goes nowhere is a reply like any other.
+      {{.body = "{}", .status = 302}, "done"},
+      {{.body = "{}", .status = 399}, "done"},
   };
   for (const auto& [answer, expected] : answers) {
     server_.On("DeleteProfile.php", answer);

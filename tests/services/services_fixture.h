@@ -47,10 +47,11 @@ class ServicesFixture : public ModelFixture {
   }
 
   // Makes the backend welcome user 48213 with these settings.
-  void Welcome(const std::string& settings, const std::string& profile = kAccount) {
+  void Welcome(const std::string& settings, const std::string& profile = kAccount, int status = 200) {
     server_.On("GetCountry.php", {R"({"Country":"India"})"});
-    server_.On("WelcomeAPI.php", {R"({"Result":"OK","Data":{"Profile":{"Data":)" + profile +
-                                  R"(},"Config":{"Data":)" + settings + "}}}"});
+    server_.On("WelcomeAPI.php", {.body = R"({"Result":"OK","Data":{"Profile":{"Data":)" + profile +
+                                          R"(},"Config":{"Data":)" + settings + "}}}",
+                                  .status = status});
   }
 
   // The body of the one call to that path since the last look.

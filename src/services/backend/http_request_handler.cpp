@@ -82,7 +82,7 @@ Routine HttpRequest::apiRequest(std::string jsonString, std::string url) {
   const platform::HttpHandle transfer = handler.session_.Post(url, jsonString);
   while (!transfer->done) co_await NextFrame{};
 
-  if (transfer->ReplyArrivedWith2xx()) {
+  if (transfer->ReplyArrivedWithoutErrorStatus()) {
     if (!handler.session_.AdoptCookie(*transfer) && !transfer->Header("Set-Cookie").empty()) {
       Log("sessionId : Exception the reply sets no session cookie");
     }
@@ -90,7 +90,7 @@ Routine HttpRequest::apiRequest(std::string jsonString, std::string url) {
   } else {
     Log("Intenet error  :  {}", transfer->ErrorText());
     if (state == DELETE_ACC) {
-      // A server that answered with a status, even a redirect that is not followed, has said no.
+      // A server that answered with an error status, or a redirect that is refused, has said no.
       const bool answered = transfer->error.empty() || transfer->status > 0;
       handler.deleteFailed(answered ? DeleteFailure::kRefused : DeleteFailure::kNoConnection);
     }
