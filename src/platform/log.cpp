@@ -60,7 +60,10 @@ struct Sink {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
   bool echo = false;
   bool holding = false;
-  std::string held;
+  // Each with its time, as written: masked only as they are let go, by which time the player's files have
+  // been read and every secret stored in them is known.
+  std::vector<std::pair<std::string, std::string>> held;
+  std::size_t heldBytes = 0;
 
   // Only a regular file: writing to a pipe would wait for a reader for ever. A pipe, a device or a socket in
   // the way is moved aside once.
@@ -80,6 +83,8 @@ struct Sink {
       std::rename(path.c_str(), (path + ".damaged").c_str());
     }
   }
+
+  void Write(std::string_view time, std::string_view line);
 };
 
 Sink& TheSink() {
@@ -461,6 +466,19 @@ std::string Quotable(std::string_view text, std::size_t limit, bool cutShort,
   return Masked(Printable(text.substr(0, cut)), secrets, cutShort || cut < text.size());
 }
 
+// Masked as printed, so that what printing changes cannot part a secret from its spellings.
+void Sink::Write(std::string_view time, std::string_view line) {
+  const std::string entry = fmt::format("{} {}\n", time, Quotable(line, kMaxLineBytes, false, spelt));
+  if (echo) std::fputs(entry.c_str(), stderr);
+  if (!file) return;
+  std::fputs(entry.c_str(), file.get());
+  std::fflush(file.get());
+  if (std::ftell(file.get()) >= kMaxFileBytes) {
+    std::rename(path.c_str(), (path + ".old").c_str());
+    Open();
+  }
+}
+
 }  // namespace
 
 std::string Printable(std::string_view text) {
@@ -493,6 +511,7 @@ LogFile::~LogFile() {
   sink.file.reset();
   sink.echo = sink.holding = false;
   sink.held.clear();
+  sink.heldBytes = 0;
 }
 
 void LogFile::Release() {
@@ -501,30 +520,21 @@ void LogFile::Release() {
   if (!sink.holding) return;
   sink.holding = false;
   sink.Open();
-  if (sink.file) {
-    std::fputs(sink.held.c_str(), sink.file.get());
-    std::fflush(sink.file.get());
-  }
+  for (const auto& [time, line] : sink.held) sink.Write(time, line);
   sink.held.clear();
+  sink.heldBytes = 0;
 }
 
 void WriteLogLine(std::string_view line) {
   const CivilTime now = Clock().Local();
+  const std::string time = fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02}", now.year, now.month, now.day,
+                                       now.hour, now.minute, now.second);
   Sink& sink = TheSink();
   const std::lock_guard lock(sink.mutex);
-  // Masked as printed, so that what printing changes cannot part a secret from its spellings.
-  const std::string entry =
-      fmt::format("{}-{:02}-{:02} {:02}:{:02}:{:02} {}\n", now.year, now.month, now.day, now.hour, now.minute,
-                  now.second, Quotable(line, kMaxLineBytes, false, sink.spelt));
-  if (sink.echo) std::fputs(entry.c_str(), stderr);
-  if (sink.holding && sink.held.size() < kMaxFileBytes) sink.held += entry;
-  if (!sink.file) return;
-  std::fputs(entry.c_str(), sink.file.get());
-  std::fflush(sink.file.get());
-  if (std::ftell(sink.file.get()) >= kMaxFileBytes) {
-    std::rename(sink.path.c_str(), (sink.path + ".old").c_str());
-    sink.Open();
-  }
+  if (!sink.holding) return sink.Write(time, line);
+  if (sink.heldBytes >= kMaxFileBytes) return;
+  sink.heldBytes += line.size();
+  sink.held.emplace_back(time, line.substr(0, kMaxLineBytes + 4));  // what the cut might need to look at
 }
 
 void RegisterSecret(std::string_view secret) {

@@ -11,8 +11,8 @@ namespace zorvas::platform {
 // more than twice the cap.
 class LogFile {
  public:
-  // When `held`, the file is not even opened until Release(), and the lines wait in memory; destroyed before,
-  // it drops them.
+  // When `held`, the file is not even opened until Release(), and the lines wait in memory, neither written
+  // nor echoed, to be masked for the secrets known by then; destroyed before, it drops them.
   LogFile(const std::string& file, bool echoToStandardError, bool held = false);
   ~LogFile();
   void Release();
@@ -26,10 +26,11 @@ void WriteLogLine(std::string_view line);
 
 // From now on, for the rest of the process, every line is written with `secret` masked wherever it
 // appears, whoever wrote the line, and however the game would write it: in a JSON text with any of its
-// characters escaped, or in an address, percent-encoded or with "+" for a space; also with an escape's own
-// characters escaped once more, and as printed, where a control or a line break became spaces. Empty is no
-// secret. A line that keeps matching for longer than a bound, as only hostile text does, is masked from
-// there to its end.
+// characters escaped, or in an address, percent-encoded or with "+" for a space; also with escapes escaped
+// again, to any depth, as the JSON reader quotes a control, and as printed, where a control or a line break
+// became spaces. Empty is no secret, and one of fewer than four bytes is masked only where it is no part of
+// a word. A line that keeps matching for longer than a bound, or nests escapes deeper than any server does in
+// earnest, as only hostile text does, is masked from there to its end.
 void RegisterSecret(std::string_view secret);
 
 // Lines quote servers and files, which must not be able to forge entries or steer a terminal: `text` with

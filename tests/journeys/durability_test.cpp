@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "journeys/journey.h"
+#include "services/fake_server.h"
 
 namespace zorvas {
 namespace {
@@ -203,6 +204,26 @@ TEST_F(Durability, APlayerIsToldOnceInARunThatSavingFails) {
   EXPECT_EQ(Logged("Saving to ").size(), 2u) << "the upgrade did not save";
   Quit();
   EXPECT_EQ(ReadFile(DataFile(kSave)).bytes, before);
+}
+
+// The settings are read before the profile, so what is logged of them waits for the secrets that it holds.
+TEST_F(Journey, WhatIsLoggedOfTheSettingsMasksTheKeyThatTheProfileHolds) {
+  FakeServer backend;
+  backend.On("GetCountry.php", {R"({"Country":"India"})"});
+  backend.On("WelcomeAPI.php",
+             {R"({"Result":"OK","Data":{"Profile":{"Data":{"userId":"48213",)"
+              R"("secretKeyDataDeletion":"Dk7Zp2Wm4X","picUrl":"p"}},"Config":{"Data":{}}}})"});
+  Start(BackendAt(backend.Address()));
+  ReachMap();
+  Quit();
+  Patch("settings.json", {{"key Dk7Zp2Wm4X", {{"a", 1}}}});
+  fs::remove(DataFile("settings.json.last-good"));
+  Start({"--offline"});
+  ReachMap();
+  Quit();
+  const std::string log = ReadFile(DataFile("log.txt")).bytes;
+  EXPECT_NE(log.find("The setting key *** is not of the type"), log.npos);
+  EXPECT_EQ(log.find("Dk7Zp2Wm4X"), log.npos);
 }
 
 }  // namespace
