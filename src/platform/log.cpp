@@ -26,8 +26,11 @@ constexpr std::size_t kMaxLineBytes = 32 << 10;  // holds a whole save
 constexpr char kMask[] = "***";
 constexpr std::size_t kShortestSecret = 4;  // bytes
 // Levels of escaping undone to find a secret that a server quoted in escapes of escapes. A line that goes
-// deeper, as only hostile text does, is masked from its first escape on.
+// deeper, as only hostile text does, is masked whole.
 constexpr int kDeepestEscaping = 16;
+// Bytes that looking beneath escapes may go through for one line, some milliseconds' work.
+constexpr std::size_t kNestedBudget = 1 << 24;
+constexpr std::size_t kLongestEscape = 12;  // a surrogate pair
 // Comparisons that masking one line may cost. A line that some secret's spellings keep matching for longer,
 // which only a hostile text does, is masked from there on to its end.
 constexpr std::size_t kMaskingBudget = 1 << 22;
@@ -41,11 +44,38 @@ struct Spelling {
   bool nested = false;
 };
 using Letter = std::vector<Spelling>;
+// Beneath escapes a control stands as itself where the printed line has a space, and a space may be a "+".
+char Normal(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7f || c == '+' ? ' ' : c;
+}
+
+// A text to find in linear time, whatever the line: its border table, for each length of its start the
+// longest proper end of that start that is also a start of the text.
+struct Sought {
+  std::string text;
+  std::vector<std::size_t> border;
+
+  explicit Sought(std::string wanted) : text(std::move(wanted)), border(text.size()) {
+    for (std::size_t at = 1, length = 0; at < text.size(); ++at) {
+      while (length > 0 && text[at] != text[length]) length = border[length - 1];
+      if (text[at] == text[length]) ++length;
+      border[at] = length;
+    }
+  }
+  // How much of the text has been met when `c` follows `met` of it.
+  std::size_t Step(std::size_t met, char c) const {
+    if (met == text.size()) met = border[met - 1];
+    while (met > 0 && text[met] != c) met = border[met - 1];
+    return text[met] == c ? met + 1 : 0;
+  }
+};
+
 struct Spelt {
   std::vector<const Letter*> letters;  // shared by all secrets, one for each character
   std::array<bool, 256> opens{};       // the bytes that a spelling may begin with
-  // What the secret is, once every escape is undone: as itself, as printed, and with "+" for a space.
-  std::vector<std::string> plain;
+  // What the secret is once every escape is undone, as itself and as printed, each read as Normal() does.
+  std::vector<Sought> plain;
   // So short that it guards nothing, and masked only where it stands alone, lest a server that chose "e"
   // blot out every word.
   bool whole = false;
@@ -230,6 +260,30 @@ std::string Utf8(char32_t point) {
   return bytes;
 }
 
+// A character as a web page writes it, which a server's error page may quote.
+std::optional<std::pair<std::string, std::size_t>> EntityAt(std::string_view text) {
+  constexpr std::pair<std::string_view, char> kNamed[] = {
+      {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+  for (const auto& [name, meant] : kNamed) {
+    if (text.starts_with(name)) return {{std::string(1, meant), name.size()}};
+  }
+  const bool hex = text.size() > 2 && text[1] == '#' && std::tolower(text[2]) == 'x';
+  const std::size_t digits = hex ? 3 : 2;
+  if (text.size() <= digits || text[1] != '#') return std::nullopt;
+  const std::size_t end = text.find(';', digits);
+  constexpr std::size_t kLongestNumber = 7;
+  if (end == text.npos || end == digits || end - digits > kLongestNumber) return std::nullopt;
+  char32_t point = 0;
+  for (const char c : text.substr(digits, end - digits)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (!(hex ? std::isxdigit(byte) : std::isdigit(byte))) return std::nullopt;
+    point = point * (hex ? 16 : 10) +
+            static_cast<char32_t>(std::isdigit(byte) ? c - '0' : std::tolower(c) - 'a' + 10);
+  }
+  if (point > 0x10ffff) return std::nullopt;
+  return {{Utf8(point), end + 1}};
+}
+
 // The escape that starts at `at`, as the bytes it stands for and its length; none when there is none.
 std::optional<std::pair<std::string, std::size_t>> EscapeAt(std::string_view text, std::size_t at) {
   constexpr std::string_view kShort = "\"\\/bfnrt", kMeant = "\"\\/\b\f\n\r\t";
@@ -238,17 +292,52 @@ std::optional<std::pair<std::string, std::size_t>> EscapeAt(std::string_view tex
   } else if (text.substr(at).starts_with("<U+")) {
     if (const auto point = HexAt(text, at + 3, 4); point && at + 7 < text.size() && text[at + 7] == '>')
       return {{Utf8(*point), 8}};
+  } else if (text[at] == '&') {
+    return EntityAt(text.substr(at));
   } else if (text[at] == '\\' && at + 1 < text.size()) {
     if (const std::size_t which = kShort.find(text[at + 1]); which != kShort.npos)
       return {{std::string(1, kMeant[which]), 2}};
-    const auto unit = text[at + 1] == 'u' ? HexAt(text, at + 2, 4) : std::nullopt;
+    if (std::tolower(text[at + 1]) == 'x') {
+      if (const auto byte = HexAt(text, at + 2, 2)) return {{std::string(1, static_cast<char>(*byte)), 4}};
+    }
+    const auto unit = std::tolower(text[at + 1]) == 'u' ? HexAt(text, at + 2, 4) : std::nullopt;
     if (!unit || (*unit >= 0xdc00 && *unit < 0xe000)) return std::nullopt;
     if (*unit < 0xd800 || *unit >= 0xdc00) return {{Utf8(*unit), 6}};
-    const auto low = text.substr(at + 6).starts_with("\\u") ? HexAt(text, at + 8, 4) : std::nullopt;
+    const bool paired = at + 7 < text.size() && text[at + 6] == '\\' && std::tolower(text[at + 7]) == 'u';
+    const auto low = paired ? HexAt(text, at + 8, 4) : std::nullopt;
     if (low && *low >= 0xdc00 && *low < 0xe000)
       return {{Utf8(0x10000 + ((*unit - 0xd800) << 10) + (*low - 0xdc00)), 12}};
   }
   return std::nullopt;
+}
+
+// Whether `rest`, the end of a text, starts an escape that the end cut short.
+bool CutEscape(std::string_view rest) {
+  const auto hex = [](std::string_view digits) {
+    return std::ranges::all_of(digits,
+                               [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+  };
+  if (rest.starts_with('%')) return rest.size() < 3 && hex(rest.substr(1));
+  if (rest.starts_with('<')) {
+    const std::size_t opening = std::min<std::size_t>(rest.size(), 3);
+    return rest.size() < 8 && std::string_view("<U+").starts_with(rest.substr(0, opening)) &&
+           hex(rest.substr(opening));
+  }
+  if (rest.starts_with('&')) {
+    constexpr std::size_t kLongestEntity = 11;  // &#x10FFFF;
+    return rest.size() < kLongestEntity && std::ranges::all_of(rest.substr(1), [](char c) {
+             return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '#';
+           });
+  }
+  if (!rest.starts_with('\\')) return false;
+  if (rest.size() == 1) return true;
+  if (std::tolower(rest[1]) == 'x') return rest.size() < 4 && hex(rest.substr(2));
+  if (std::tolower(rest[1]) != 'u') return false;
+  if (rest.size() < 6) return hex(rest.substr(2));
+  // A first half of a surrogate pair, waiting for the second.
+  const auto unit = HexAt(rest, 2, 4);
+  return unit && *unit >= 0xd800 && *unit < 0xdc00 && rest.size() < 12 &&
+         (rest.size() == 6 || CutEscape(rest.substr(6)));
 }
 
 // Where the first escape was; none when the text holds none, and `out` is then left as it was.
@@ -257,7 +346,7 @@ std::optional<std::size_t> UndoEscapes(const Undone& in, Undone& out) {
   out.text.clear();
   out.from.clear();
   for (std::size_t at = 0; at < in.text.size();) {
-    const auto escape = std::string_view("%<\\").find(in.text[at]) == std::string_view::npos
+    const auto escape = std::string_view("%<\\&").find(in.text[at]) == std::string_view::npos
                             ? std::nullopt
                             : EscapeAt(in.text, at);
     const std::size_t length = escape ? escape->second : 1;
@@ -282,13 +371,13 @@ std::string UndoneOnce(std::string_view text) {
 Spelt Spell(std::string_view secret, std::map<std::string, Letter>& letters) {
   Spelt spelt;
   spelt.whole = secret.size() < kShortestSecret;
-  std::string plus(secret);
-  std::ranges::replace(plus, ' ', '+');
   // A secret that itself holds what reads as an escape is, once its line is undone, that undone too.
-  for (std::string form : {std::string(secret), Printable(secret), plus}) {
+  for (std::string form : {std::string(secret), Printable(secret)}) {
     for (int depth = 0; depth <= kDeepestEscaping; ++depth, form = UndoneOnce(form)) {
-      if (std::ranges::find(spelt.plain, form) != spelt.plain.end()) break;
-      spelt.plain.push_back(form);
+      std::string normal = form;
+      std::ranges::transform(normal, normal.begin(), Normal);
+      if (std::ranges::find(spelt.plain, normal, &Sought::text) != spelt.plain.end()) break;
+      spelt.plain.emplace_back(std::move(normal));
     }
   }
   while (!secret.empty()) {
@@ -400,30 +489,57 @@ bool StandsAlone(std::string_view text, std::size_t at, std::size_t size) {
   return (at == 0 || !IsWordByte(text[at - 1])) && (at + size >= text.size() || !IsWordByte(text[at + size]));
 }
 
-// Covers what the secrets are beneath escapes of escapes, however deep a server nested them.
-void CoverNested(std::string_view line, const std::vector<Spelt>& secrets, std::vector<bool>& covered) {
+// Covers what the secrets are beneath escapes of escapes, however deep a server nested them; with
+// `toTheEnd`, also a start of one that the end of the line cuts short. A line that nests deeper than any
+// server does in earnest, or that would cost too much to look through, is covered whole.
+void CoverNested(std::string_view line, const std::vector<Spelt>& secrets, bool toTheEnd,
+                 std::vector<bool>& covered) {
+  const auto cover = [&covered](std::size_t from, std::size_t to) {
+    std::fill(covered.begin() + static_cast<std::ptrdiff_t>(from),
+              covered.begin() + static_cast<std::ptrdiff_t>(to), true);
+  };
   thread_local Undone level, next;
+  thread_local std::string normal;
   level.text.assign(line);
   level.from.resize(line.size());
   for (std::size_t at = 0; at < line.size(); ++at) level.from[at] = {at, at + 1};
-  for (int depth = 0;; ++depth) {
-    const std::optional<std::size_t> first = UndoEscapes(level, next);
-    if (!first) return;
-    if (depth == kDeepestEscaping) {
-      std::fill(covered.begin() + static_cast<std::ptrdiff_t>(*first), covered.end(), true);
-      return;
-    }
+  std::size_t budget = kNestedBudget;
+  for (int depth = 0; !secrets.empty(); ++depth) {
+    if (!UndoEscapes(level, next)) return;
+    if (depth == kDeepestEscaping) return cover(0, line.size());
     std::swap(level, next);
-    for (const Spelt& secret : secrets) {
-      for (const std::string& plain : secret.plain) {
-        for (std::size_t at = level.text.find(plain); at != std::string::npos;
-             at = level.text.find(plain, at + 1)) {
-          const bool whole = secret.whole || plain.size() < kShortestSecret;
-          if (whole && !StandsAlone(level.text, at, plain.size())) continue;
-          std::fill(covered.begin() + static_cast<std::ptrdiff_t>(level.from[at].first),
-                    covered.begin() + static_cast<std::ptrdiff_t>(level.from[at + plain.size() - 1].second),
-                    true);
+    normal.resize(level.text.size());
+    std::ranges::transform(level.text, normal.begin(), Normal);
+    // Where the end cuts an escape short: what it would have stood for is unknown, so it is masked, and a
+    // start of a secret may end just before it.
+    std::size_t cut = normal.size();
+    if (toTheEnd) {
+      for (std::size_t at = normal.size() - std::min<std::size_t>(normal.size(), kLongestEscape - 1);
+           at < normal.size(); ++at) {
+        if (CutEscape(std::string_view(level.text).substr(at))) {
+          cut = at;
+          break;
         }
+      }
+      if (cut < normal.size()) cover(level.from[cut].first, line.size());
+    }
+    for (const Spelt& secret : secrets) {
+      for (const Sought& sought : secret.plain) {
+        const std::size_t cost = normal.size() + sought.text.size();
+        if (cost > budget) return cover(0, line.size());
+        budget -= cost;
+        const bool whole = secret.whole || sought.text.size() < kShortestSecret;
+        std::size_t met = 0, metAtCut = 0;
+        for (std::size_t at = 0; at < normal.size(); ++at) {
+          if (at == cut) metAtCut = met;
+          met = sought.Step(met, normal[at]);
+          const std::size_t start = at + 1 - met;
+          if (met == sought.text.size() && (!whole || StandsAlone(level.text, start, met)))
+            cover(level.from[start].first, level.from[at].second);
+        }
+        if (cut == normal.size()) metAtCut = met;
+        if (toTheEnd && metAtCut > 0 && metAtCut < sought.text.size() && !whole)
+          cover(level.from[cut - metAtCut].first, line.size());
       }
     }
   }
@@ -445,7 +561,7 @@ std::string Masked(std::string_view line, const std::vector<Spelt>& secrets, boo
                 covered.begin() + static_cast<std::ptrdiff_t>(std::max(at, end)), true);
     }
   }
-  CoverNested(line, secrets, covered);
+  CoverNested(line, secrets, toTheEnd, covered);
   std::string text;
   for (std::size_t at = 0; at < line.size(); ++at) {
     if (!covered[at]) {

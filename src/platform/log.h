@@ -27,10 +27,11 @@ void WriteLogLine(std::string_view line);
 // From now on, for the rest of the process, every line is written with `secret` masked wherever it
 // appears, whoever wrote the line, and however the game would write it: in a JSON text with any of its
 // characters escaped, or in an address, percent-encoded or with "+" for a space; also with escapes escaped
-// again, to any depth, as the JSON reader quotes a control, and as printed, where a control or a line break
-// became spaces. Empty is no secret, and one of fewer than four bytes is masked only where it is no part of
-// a word. A line that keeps matching for longer than a bound, or nests escapes deeper than any server does in
-// earnest, as only hostile text does, is masked from there to its end.
+// again, to any depth, as the JSON reader quotes a control or a web page writes a character, and as printed,
+// where a control or a line break became spaces. Empty is no secret, and one of fewer than four bytes is
+// masked only where it is no part of a word. A line that keeps matching for longer than a bound is masked
+// from there to its end, and one whose escapes go deeper than any server's in earnest, or would cost too
+// much to look beneath, is masked whole: only hostile text does either.
 void RegisterSecret(std::string_view secret);
 
 // Lines quote servers and files, which must not be able to forge entries or steer a terminal: `text` with

@@ -324,7 +324,8 @@ std::vector<std::string> Entries(const std::string& log) {
 TEST(Log, MasksASecretInEverySpellingThatTheGameWrites) {
   const TempFolder folder;
   const LogFile log(folder / "log", false);
-  for (const char* secret : {"Hq4$Lp9&Ve", "t\tb \"q\\/", "W\u00fc +%\U0001F600"}) RegisterSecret(secret);
+  for (const char* secret : {"Hq4$Lp9&Ve", "t\tb \"q\\/", "W\u00fc +%\U0001F600", "Kp2 Xr5 Gm8"})
+    RegisterSecret(secret);
   const std::string masked[] = {
       "Hq4$Lp9&Ve",
       R"(Hq4$Lp9\u0026Ve)",
@@ -365,6 +366,13 @@ TEST(Log, MasksASecretInEverySpellingThatTheGameWrites) {
       "Hq4$Lp9%25252525252526Ve",
       R"(t\\\\tb\\\\u0020\\\"q%5C%5C%2F)",
       "t<U+0009>b \"q\\/",
+      R"(Hq4$Lp9\\\\U0026Ve)",
+      "Kp2%252BXr5%252520Gm8",
+      // As a server's web page would quote it.
+      "Hq4$Lp9&amp;Ve",
+      "Hq4$Lp9&#38;Ve",
+      "Hq4$Lp9&#x26;Ve",
+      R"(Hq4$Lp9\x26Ve)",
       // A control, a space or a line break that printing turned into spaces.
       "t b \"q\\/",
       "t\r\nb\n\"q\\/",
@@ -379,7 +387,8 @@ TEST(Log, MasksASecretInEverySpellingThatTheGameWrites) {
                               "W\u00fc_+%\U0001F600",
                               "W\u00fc   +%\U0001F600",
                               R"(Hq4$Lp9\\\\u0027Ve)",
-                              "Hq4$Lp9%252527Ve"};
+                              "Hq4$Lp9%252527Ve",
+                              "Hq4$Lp9&amp;Vx"};
   for (const std::string& line : masked) Log("<{}>", line);
   for (const std::string& line : kept) Log("<{}>", line);
   const std::vector<std::string> entries = Entries(ReadFile(folder / "log").bytes);
@@ -405,8 +414,8 @@ TEST(Log, ASecretTooShortToGuardAnythingIsMaskedOnlyWhereItStandsAlone) {
       {"key=Zq; next", "key=***; next"},
       {R"({"k":"\u005aq"})", R"({"k":"***"})"},
       {"AZqB xZq Zqx", "AZqB xZq Zqx"},
-      // Deeper than any server nests in earnest: from the first escape on.
-      {"head " + deepest + " tail", "head Mw3$Kd8***"},
+      // Deeper than any server nests in earnest: the whole line.
+      {"head " + deepest + " tail", "***"},
   };
   for (const auto& line : lines) Log("{}", line.first);
   const std::vector<std::string> entries = Entries(ReadFile(folder / "log").bytes);
@@ -416,6 +425,7 @@ TEST(Log, ASecretTooShortToGuardAnythingIsMaskedOnlyWhereItStandsAlone) {
 
 TEST(Log, AnExcerptHoldsNoPieceOfASecret) {
   RegisterSecret("Hq4$Lp9&Ve");
+  const std::string thrice = "Hq4$Lp9" + std::string(8, '\\') + "u0026Ve";
   RegisterSecret("Ra8 Tn3*Yu");
   const std::pair<std::string, std::string> excerpts[] = {
       {"{\"k\":\"Ra8\nTn3", R"(13 bytes: {"k":"***)"},  // printed, and only then masked
@@ -427,6 +437,9 @@ TEST(Log, AnExcerptHoldsNoPieceOfASecret) {
       {std::string(100, 'x'), "100 bytes: " + std::string(64, 'x')},
       {std::string(63, 'x') + "\u00e9", "65 bytes: " + std::string(63, 'x')},  // not half a character
       {"", "0 bytes: "},
+      // Cut within an escape, or just after one, of a key escaped three times over.
+      {std::string(46, 'y') + thrice, "68 bytes: " + std::string(46, 'y') + "***"},
+      {std::string(43, 'y') + thrice, "65 bytes: " + std::string(43, 'y') + "***"},
   };
   for (const auto& [text, excerpt] : excerpts) EXPECT_EQ(Excerpt(text), excerpt);
 }
