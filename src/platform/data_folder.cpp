@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 
 namespace zorvas::platform {
@@ -39,15 +40,11 @@ std::string UserDataFolder() {
 DataFolder::DataFolder(const std::string& path) {
   const std::string wanted = path.empty() ? UserDataFolder() : path;
   std::error_code error;
-  // Deepest first, as they are taken away again.
-  for (auto missing = std::filesystem::absolute(wanted, error).lexically_normal();
-       !error && missing.has_relative_path() &&
-       !std::filesystem::exists(std::filesystem::symlink_status(missing));
-       missing = missing.parent_path()) {
-    madeFolders_.push_back(missing);
+  if (const int why = MakeFolders(wanted)) {
+    Undo();
+    throw Unwritable(wanted, std::strerror(why));
   }
-  std::filesystem::create_directories(wanted, error);
-  if (!error) path_ = std::filesystem::canonical(wanted, error);
+  path_ = std::filesystem::canonical(wanted, error);
   if (error) {
     Undo();
     throw Unwritable(wanted, error.message());
@@ -85,14 +82,47 @@ void DataFolder::Keep() {
   madeFolders_.clear();
 }
 
+// Folder by folder, so that exactly those that this start made are known, and taken away again if it is
+// refused. Answers an errno, or 0.
+int DataFolder::MakeFolders(const std::string& wanted) {
+  std::string folder = wanted.starts_with('/') ? "" : ".";
+  std::istringstream names(wanted);
+  for (std::string name; std::getline(names, name, '/');) {
+    if (name.empty()) continue;
+    const std::string parent = folder.empty() ? "/" : folder;
+    folder += "/" + name;
+    struct stat status {};
+    if (stat(folder.c_str(), &status) == 0) {
+      if (!S_ISDIR(status.st_mode)) return ENOTDIR;
+      continue;
+    }
+    if (errno != ENOENT) return errno;
+    // Making a folder changes the time of the one that holds it.
+    if (madeFolders_.empty() && stat(parent.c_str(), &status) == 0) {
+      parentTimes_ = {status.st_atim, status.st_mtim};
+      parent_ = parent;
+    }
+    if (mkdir(folder.c_str(), 0777) == 0) {
+      madeFolders_.push_back(folder);
+    } else if (errno != EEXIST) {
+      return errno;
+    }
+  }
+  return 0;
+}
+
 // Removed while still held, so that no other start can take the lock on a file that is gone.
 void DataFolder::Undo() {
   if (madeLock_) {
     unlink(PathOf(kLockName).c_str());
     if (folderTimes_) utimensat(AT_FDCWD, path_.c_str(), folderTimes_->data(), 0);
   }
-  // Only empty ones go, so a folder that something else filled meanwhile stays.
-  for (const std::filesystem::path& folder : madeFolders_) rmdir(folder.c_str());
+  // Only empty ones go, so a folder that something else filled meanwhile stays, and so does its holder's
+  // time.
+  bool removed = true;
+  for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder)
+    removed = rmdir(folder->c_str()) == 0 && removed;
+  if (removed && parentTimes_) utimensat(AT_FDCWD, parent_.c_str(), parentTimes_->data(), 0);
 }
 
 std::string DataFolder::PathOf(std::string_view name) const { return fmt::format("{}/{}", path_, name); }

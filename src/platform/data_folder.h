@@ -2,7 +2,6 @@
 
 #include <array>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -50,13 +49,16 @@ class DataFolder {
   void Keep();
 
  private:
+  int MakeFolders(const std::string& wanted);
   void Undo();
 
   std::string path_;
   int lock_ = -1;
   bool madeLock_ = false;
-  std::vector<std::filesystem::path> madeFolders_;
+  std::vector<std::string> madeFolders_;                // outermost first
   std::optional<std::array<timespec, 2>> folderTimes_;  // last access and change, before the lock was made
+  std::string parent_;                                  // that holds the outermost folder made
+  std::optional<std::array<timespec, 2>> parentTimes_;
 };
 
 }  // namespace zorvas::platform

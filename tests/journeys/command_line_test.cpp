@@ -89,9 +89,11 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     bool damagedSettings = false;  // which a start that goes on would set aside for the copy
     bool withoutLock = false;      // as a folder from before the game locked it
   };
-  // Folders that do not exist yet, below one that does.
-  const std::string fresh = other / "new/deeper";
-  const std::string overLong = fresh + "/" + std::string(300, 'x');
+  // Folders that do not exist yet, below one that does, whose time must stay as it was.
+  const std::string fresh = other / "fresh";
+  ASSERT_TRUE(std::filesystem::create_directory(fresh));
+  std::filesystem::create_directory_symlink(fresh + "/loop", fresh + "/loop");
+  const std::string tooLong = std::string(300, 'x');
   const std::string data = " --data-dir " + DataFile("");
   const Case cases[] = {
       {"zorvas-drive --deny-read dorvanaZorvas.json" + data, "cannot read " + DataFile("dorvanaZorvas.json")},
@@ -112,8 +114,10 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
       {"zorvas-drive --deny-read settings.json.last-good" + data, "cannot read", false, true},
       {"zorvas-drive --deny-read dorvanaZorvas.json" + data, "cannot read", false, true},
       {"zorvas-drive --deny-read PlayerProfile.txt" + data, "cannot read", false, true, true},
-      {"zorvas-drive --data-dir " + overLong, "cannot write to the data folder " + overLong},
-      {"zorvas --config " + other / "seven.json --data-dir " + fresh, "not 7"},
+      {"zorvas-drive --data-dir " + fresh + "/new/deeper/" + tooLong, "cannot write to the data folder"},
+      {"zorvas-drive --data-dir " + fresh + "/new/../" + tooLong, "cannot write to the data folder"},
+      {"zorvas-drive --data-dir " + fresh + "/loop/new", "cannot write to the data folder"},
+      {"zorvas --config " + other / "seven.json --data-dir " + fresh + "/new", "not 7"},
   };
   const std::string settings = platform::ReadFile(DataFile("settings.json")).bytes;
   for (const auto& [command, complaint, anotherCopyRuns, damagedSettings, withoutLock] : cases) {
@@ -126,6 +130,7 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
       ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
     }
     const auto before = Snapshot(DataFile(""));
+    const auto freshBefore = Snapshot(fresh);
     const std::string log = other / "stderr";
     const std::string run = fmt::format(
         "echo 'wait 2' | env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_DATA_HOME={} "
@@ -139,7 +144,7 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     EXPECT_NE(said.find(complaint), said.npos) << said;
     EXPECT_EQ(Snapshot(DataFile("")), before) << command;
     EXPECT_FALSE(platform::PathExists(other / "dorvana-zorvas")) << command;
-    EXPECT_FALSE(platform::PathExists(other / "new")) << command;
+    EXPECT_EQ(Snapshot(fresh), freshBefore) << command;
     ASSERT_TRUE(platform::ReplaceFile(DataFile("settings.json"), settings));
     ASSERT_TRUE(platform::ReplaceFile(DataFile("lock"), ""));
   }
