@@ -1,9 +1,12 @@
 #include "app/refusal_box.h"
 
+#include <stdexcept>
+
 #include "app/frame_pacer.h"
 #include "app/refusal_notice.h"
 #include "engine/content/content.h"
 #include "engine/drawing/painter.h"
+#include "engine/drawing/picture_cache.h"
 #include "engine/input.h"
 #include "engine/world.h"
 #include "model/text/languages.h"
@@ -43,8 +46,38 @@ void RunBox(const std::string& title, const RefusalWords& words, const std::stri
     for (int step = 0; step < steps; ++step) world.Step();
     if (window.Minimised()) continue;
     painter.Paint(world);
+    // A panel without its frame or button would leave the words on the busy backdrop.
+    if (painter.PictureFailures() > 0) throw std::runtime_error("the box's pictures cannot be drawn");
     window.GetRenderer().Present();
   }
+}
+
+// A path may be longer than a line, and the words would shrink to fit it: it breaks after a "/" instead, or
+// between any two characters when it must.
+std::string WithLongWordsBroken(const std::string& text, float width, int size) {
+  const auto fits = [&](std::string_view piece) { return TheFonts().Measure(piece, size).width <= width; };
+  std::string broken;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \n", at), text.size());
+    std::string_view word = std::string_view(text).substr(at, end - at);
+    while (!fits(word)) {
+      // The longest start that fits, found by halving, since a path may be thousands of bytes long.
+      std::size_t cut = 1;
+      for (std::size_t tooLong = word.size(); tooLong - cut > 1;) {
+        const std::size_t middle = (cut + tooLong) / 2;
+        (fits(word.substr(0, middle)) ? cut : tooLong) = middle;
+      }
+      while (cut > 1 && (word[cut] & 0xc0) == 0x80) --cut;  // not within a character
+      if (const std::size_t slash = word.rfind('/', cut - 1); slash != word.npos && slash > 0)
+        cut = slash + 1;
+      broken.append(word.substr(0, cut)) += '\n';
+      word.remove_prefix(cut);
+    }
+    broken += word;
+    if (end < text.size()) broken += text[end];
+    at = end + 1;
+  }
+  return broken;
 }
 
 }  // namespace
@@ -55,10 +88,12 @@ const Text& BuildRefusalBox(Node& canvas, const std::string& title, const Refusa
   kit::Dimmer(canvas, kit::Backdrop::kBlurred);
   Node& panel = kit::Frame(canvas, {0, -14}, kPanel);
   kit::Ribbon(panel, kit::Words(title), {0, kPanel.y / 2}, 620);
-  const Text& notice = kit::Label(panel, words.notice, {0, 22}, {kPanel.x - 110, kPanel.y - 230});
+  constexpr Vec2 kWords{kPanel.x - 110, kPanel.y - 230};
+  const std::string notice = WithLongWordsBroken(words.notice, kWords.x, static_cast<int>(kit::kBody.size));
+  const Text& text = kit::Label(panel, notice, {0, 22}, kWords);
   kit::TextButton(panel, "RefusalClose", words.button, {0, -kPanel.y / 2 + 74}, std::move(onClose),
                   {.size = {240, 76}});
-  return notice;
+  return text;
 }
 
 void ShowRefusal(const std::exception& error, const Options& options) {

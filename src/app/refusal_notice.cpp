@@ -95,7 +95,8 @@ RefusalWords RefusalNotice(const std::exception& error, const platform::HostOpti
     const auto text = [&](const std::string& key) {
       return texts != table.end() && texts->second.contains(key) ? texts->second.at(key) : english.at(key);
     };
-    return {Filled(text(notice.key), notice.values), text("Ok")};
+    const std::string button = english.contains("Ok") ? text("Ok") : "OK";
+    return {Filled(text(notice.key), notice.values), button};
   } catch (const std::exception&) {
     // the table is broken or missing, which the line may tell
     return {platform::Printable(error.what()), "OK"};

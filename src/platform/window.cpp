@@ -26,8 +26,9 @@ constexpr int kMinimumHeight = 270;
 
 volatile std::sig_atomic_t quitSignalled = 0;
 
-void CatchQuitSignals() {
-  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = 1; });
+// Only while a window polls for them; after it, a signal must end the process again.
+void CatchQuitSignals(bool caught) {
+  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, caught ? [](int) { quitSignalled = 1; } : SIG_DFL);
 }
 
 bool IsSet(const char* variable) {
@@ -68,6 +69,7 @@ struct Window::State {
   Owned<SDL_Renderer, SDL_DestroyRenderer> card;
   std::optional<Renderer> renderer;
   bool pressed = false;
+  bool catchesSignals = false;
 
   Vec2 Size() const {
     int width = 0, height = 0;
@@ -133,12 +135,15 @@ Window::Window(const WindowOptions& options) {
 
   if (!options.offscreen) {
     SDL_SetWindowMinimumSize(state_->window.get(), kMinimumWidth, kMinimumHeight);
-    CatchQuitSignals();
+    CatchQuitSignals(true);
+    state_->catchesSignals = true;
   }
   SetTextInput(false);
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  if (state_ && state_->catchesSignals) CatchQuitSignals(false);
+}
 
 std::vector<InputEvent> Window::PollEvents() {
   std::vector<InputEvent> events;

@@ -107,10 +107,17 @@ TEST(RefusalBox, EveryNoticeFitsItsPanelInEveryLanguage) {
   World world(ZORVAS_BUILD_DIR "/content");
   const platform::HostOptions options{.contentDir = ZORVAS_BUILD_DIR "/content"};
   const std::string folder = "/home/a-player-with-a-long-name/.local/share/dorvana-zorvas";
+  // Longer than a line, with and without a place to break it.
+  const std::string deep =
+      "/media/a-player/an-external-disk-with-a-long-label/games/saved/dorvana-zorvas/"
+      "second-player/evening";
+  const std::string unbroken(250, 'n');
   const std::string config = "/home/a-player-with-a-long-name/games/dorvana-zorvas.json";
   const std::exception_ptr errors[] = {
       std::make_exception_ptr(DataFolderError(kInUse, folder, "in use")),
       std::make_exception_ptr(DataFolderError(kUnwritable, folder, "cannot write")),
+      std::make_exception_ptr(DataFolderError(kUnwritable, deep, "cannot write")),
+      std::make_exception_ptr(DataFolderError(kInUse, "/tmp/" + unbroken, "in use")),
       std::make_exception_ptr(DataFolderError(kNoHome, "", "no home")),
       std::make_exception_ptr(platform::UnreadableFile(folder + "/dorvanaZorvas.json.last-good", EACCES)),
       std::make_exception_ptr(platform::ConfigurationError(config, "", platform::TextPosition{1234, 567})),

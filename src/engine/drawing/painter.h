@@ -33,6 +33,8 @@ class Painter {
   void DrawLine(const std::string& line, const std::string& fontFile, float size, float outline, Vec2 start,
                 const Affine& toScreen, Color color);
   void Blur(float strength, Color tint) { renderer_.Blur(strength, tint); }
+  // Pictures that could not be drawn since the painter was made.
+  int PictureFailures() const { return cache_.Failures(); }
 
   static Quad Corners(const Rect& rect) {
     return {rect.min, Vec2{rect.max.x, rect.min.y}, rect.max, Vec2{rect.min.x, rect.max.y}};

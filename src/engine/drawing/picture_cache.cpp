@@ -128,7 +128,10 @@ PictureCache::Entry PictureCache::Load(const Picture& picture) {
     if (place.texture) place.texture->Update(place.x, place.y + top, strip);
   });
   if (whole) entry.texture = place.texture;
-  if (!entry.texture) Log("A picture could not be loaded");
+  if (!entry.texture) {
+    Log("A picture could not be loaded");
+    ++failures_;
+  }
   return entry;
 }
 

@@ -38,6 +38,8 @@ class PictureCache {
   void Clear();
 
   const Entry& Get(const std::shared_ptr<const Picture>& picture);
+  // How many of the pictures asked for so far could not be loaded.
+  int Failures() const { return failures_; }
   const Entry& Get(const std::string& line, int size, int outline, const std::string& fontFile);
 
  private:
@@ -61,6 +63,7 @@ class PictureCache {
   std::unordered_map<std::shared_ptr<const Picture>, Entry> pictures_;
   std::map<std::tuple<std::string, int, int, std::string>, Entry, std::less<>> lines_;
   long frame_ = 0;
+  int failures_ = 0;
   // On the sheets.
   double texelsHeld_ = 0;
   double texelsDrawn_ = 0;
