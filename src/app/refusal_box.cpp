@@ -22,13 +22,16 @@ constexpr Vec2 kPanel{1000, 600};
 constexpr int kWidth = 1000;
 constexpr int kHeight = 620;
 
-// Runs the box until the player closes it; throws when its window or the game's pictures cannot be had.
-void RunBox(const std::string& title, const RefusalWords& words, const std::string& contentDir) {
-  platform::Window window({.title = title, .width = kWidth, .height = kHeight});
+}  // namespace
+
+void RunRefusalBox(const platform::WindowOptions& options, const RefusalWords& words,
+                   const std::string& contentDir) {
+  platform::Window window(options);
   World world(contentDir);
   bool closed = false;
-  world.RegisterScene(
-      0, [&](World& scene) { BuildRefusalBox(scene.Canvas(), title, words, [&closed] { closed = true; }); });
+  world.RegisterScene(0, [&](World& scene) {
+    BuildRefusalBox(scene.Canvas(), options.title, words, [&closed] { closed = true; });
+  });
   world.LoadScene(0);
   world.Step();
   if (const auto icon = world.GetContent().TryRead("icon.png")) window.SetIcon(*icon);
@@ -51,6 +54,8 @@ void RunBox(const std::string& title, const RefusalWords& words, const std::stri
     window.GetRenderer().Present();
   }
 }
+
+namespace {
 
 // A path may be longer than a line, and the words would shrink to fit it: it breaks after a "/" instead, or
 // between any two characters when it must.
@@ -102,7 +107,8 @@ void ShowRefusal(const std::exception& error, const Options& options) {
   try {
     const std::string content =
         options.host.contentDir.empty() ? platform::FindContent() : options.host.contentDir;
-    RunBox(options.window.title, RefusalNotice(error, options.host, language), content);
+    RunRefusalBox({.title = options.window.title, .width = kWidth, .height = kHeight, .fitDesktop = true},
+                  RefusalNotice(error, options.host, language), content);
   } catch (const std::exception&) {
     // The desktop's dialog draws each character by itself, from fonts that seldom hold Devanagari.
     const std::string plain = language == kHindi ? std::string(kEnglish) : language;

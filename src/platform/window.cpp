@@ -1,5 +1,6 @@
 #include "platform/window.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <optional>
@@ -122,10 +123,18 @@ Window::Window(const WindowOptions& options) {
   state_ = std::make_unique<State>();
   if (!state_->video.Running()) Fail("There is no display to open a window on");
 
+  int width = options.width, height = options.height;
+  if (SDL_Rect room{};
+      options.fitDesktop && SDL_GetDisplayUsableBounds(0, &room) == 0 && room.w > 0 && room.h > 0) {
+    constexpr float kMargin = 0.9f;  // for the window's frame and title
+    const float scale = std::min({1.0f, kMargin * room.w / width, kMargin * room.h / height});
+    width = static_cast<int>(width * scale);
+    height = static_cast<int>(height * scale);
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen && !options.offscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   state_->window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height, flags));
+                                        width, height, flags));
   if (!state_->window) Fail("Cannot open a window");
 
   state_->card.reset(

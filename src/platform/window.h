@@ -35,7 +35,8 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  bool offscreen = false;  // draws with no display, for screenshots
+  bool offscreen = false;   // draws with no display, for screenshots
+  bool fitDesktop = false;  // shrinks, keeping its shape, to what the desktop has room for
 };
 
 // Whether the video drivers that a window would use have a display to show it on.

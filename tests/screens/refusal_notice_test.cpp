@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "app/options.h"
 #include "app/refusal_box.h"
 #include "engine/world.h"
@@ -138,6 +140,17 @@ TEST(RefusalBox, EveryNoticeFitsItsPanelInEveryLanguage) {
       }
     }
   }
+}
+
+// Without its frame the words would lie on the busy backdrop: the box gives way to the plain one instead.
+TEST(RefusalBox, GivesWayWhenAPictureCannotBeDrawn) {
+  const TempFolder content;
+  std::filesystem::copy(ZORVAS_BUILD_DIR "/content", content.Path(),
+                        std::filesystem::copy_options::recursive);
+  ASSERT_TRUE(platform::ReplaceFile(content / "art/ui/panels/frame.qoi", "qoif"));
+  EXPECT_THROW(
+      RunRefusalBox({.width = 640, .height = 400, .offscreen = true}, {"A notice", "Ok"}, content.Path()),
+      std::runtime_error);
 }
 
 }  // namespace
