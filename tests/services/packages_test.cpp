@@ -7,6 +7,7 @@
 #include "services/packages/load_asset_bundle.h"
 #include "services/packages/package_store.h"
 #include "services/services_fixture.h"
+#include "standin/server/embedded_server.h"
 
 namespace zorvas {
 namespace {
@@ -26,7 +27,24 @@ std::string Zip(const Entries& entries) {
   return platform::ReadFile(folder / "zip").bytes;
 }
 
-std::string Package(int version, Entries entries = {{"resort2scene", "scene"}, {"resort2asset", "asset"}}) {
+Entries Unzip(const std::string& bytes) {
+  const TempFolder folder;
+  platform::ReplaceFile(folder / "zip", bytes);
+  const auto archive = platform::ZipArchive::Open(folder / "zip");
+  Entries entries;
+  for (const std::string& name : archive->Names()) entries[name] = *archive->Read(name);
+  return entries;
+}
+
+// The canteen's parts as the build made them, with `extra` entries in place or beside them.
+Entries BuiltEntries(const Entries& extra = {}) {
+  Entries entries = Unzip(platform::ReadFile(EmbeddedServer::PackageFile(kCafePackages[0])).bytes);
+  for (const auto& [name, bytes] : extra) entries[name] = bytes;
+  return entries;
+}
+
+std::string Package(int version, const Entries& extra = {}) {
+  Entries entries = BuiltEntries(extra);
   entries["Version.json"] = R"({"Version": )" + std::to_string(version) + "}";
   return Zip(entries);
 }
@@ -122,7 +140,9 @@ TEST_F(Packages, AFullDiskAtAnyFileKeepsWhatWasInstalled) {
     const platform::WriteFault full(
         [&](platform::WriteStep, const std::string& path) { return path.ends_with(file); });
     EXPECT_EQ(Download(), StringConstant::Server_Under_maintanance);
-    EXPECT_THAT(Unpacked(), ElementsAre("AssetBundles/KoviCafe/Version.json", "AssetBundles/KoviCafe/old"));
+    EXPECT_THAT(Unpacked(),
+                ElementsAre("AssetBundles/KoviCafe/Version.json", "AssetBundles/KoviCafe/old",
+                            "AssetBundles/KoviCafe/resort2asset", "AssetBundles/KoviCafe/resort2scene"));
   }
 }
 
