@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -74,6 +75,28 @@ class Descriptor {
  private:
   int number_;
 };
+
+// Removes `name` in the folder `at` and, if it is a folder, all below it. Each folder is opened without
+// following a link, and a link is removed as a file: nothing outside is ever reached, even when a link
+// takes a folder's place while this runs.
+bool DeleteBelow(int at, const char* name) {
+  if (unlinkat(at, name, 0) == 0 || errno == ENOENT) return true;
+  if (errno != EISDIR && errno != EPERM) return false;
+  const int number = openat(at, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (number < 0) return errno == ENOENT;
+  DIR* const folder = fdopendir(number);
+  if (!folder) {
+    close(number);
+    return false;
+  }
+  bool emptied = true;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string_view child = entry->d_name;
+    if (child != "." && child != "..") emptied = DeleteBelow(dirfd(folder), entry->d_name) && emptied;
+  }
+  closedir(folder);
+  return emptied && (unlinkat(at, name, AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
 
 }  // namespace
 
@@ -161,9 +184,7 @@ bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0 || e
 bool DeleteFolder(const std::string& path) {
   // With a trailing "/" the name of a link would mean its target.
   const std::string folder = path.substr(0, path.find_last_not_of('/') + 1);
-  std::error_code error;
-  fs::remove_all(folder, error);
-  return !error;
+  return DeleteBelow(AT_FDCWD, folder.c_str());
 }
 
 std::vector<std::string> ListFiles(const std::string& folder) {

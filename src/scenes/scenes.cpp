@@ -3,8 +3,10 @@
 #include "engine/world.h"
 #include "model/design/level_designer.h"
 #include "scenes/kitchen/kitchen_scene.h"
+#include "scenes/kitchen/kitchen_tables.h"
 #include "scenes/map/map_scene.h"
 #include "scenes/startup/startup_scene.h"
+#include "services/packages/package_check.h"
 
 namespace zorvas {
 
@@ -17,6 +19,7 @@ void RegisterScenes(World& world) {
     world.RegisterScene(std::string(kAreaNames[area]),
                         [area](World& scene) { BuildKitchenScene(scene, area); });
   }
+  package_check::SetTableReader(ReadKitchenTables);
 }
 
 }  // namespace zorvas

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/content/content.h"
 #include "model/tables/table.h"
 #include "model/tarvo_constant.h"
@@ -7,6 +9,7 @@
 #include "services/packages/load_asset_bundle.h"
 #include "services/packages/package_store.h"
 #include "services/services_fixture.h"
+#include "standin/server/embedded_server.h"
 
 namespace zorvas {
 namespace {
@@ -26,7 +29,24 @@ std::string Zip(const Entries& entries) {
   return platform::ReadFile(folder / "zip").bytes;
 }
 
-std::string Package(int version, Entries entries = {{"resort2scene", "scene"}, {"resort2asset", "asset"}}) {
+Entries Unzip(const std::string& bytes) {
+  const TempFolder folder;
+  platform::ReplaceFile(folder / "zip", bytes);
+  const auto archive = platform::ZipArchive::Open(folder / "zip");
+  Entries entries;
+  for (const std::string& name : archive->Names()) entries[name] = *archive->Read(name);
+  return entries;
+}
+
+// The canteen's parts as the build made them, with `extra` entries in place or beside them.
+Entries BuiltEntries(const Entries& extra = {}) {
+  Entries entries = Unzip(platform::ReadFile(EmbeddedServer::PackageFile(kCafePackages[0])).bytes);
+  for (const auto& [name, bytes] : extra) entries[name] = bytes;
+  return entries;
+}
+
+std::string Package(int version, const Entries& extra = {}) {
+  Entries entries = BuiltEntries(extra);
   entries["Version.json"] = R"({"Version": )" + std::to_string(version) + "}";
   return Zip(entries);
 }
@@ -122,7 +142,96 @@ TEST_F(Packages, AFullDiskAtAnyFileKeepsWhatWasInstalled) {
     const platform::WriteFault full(
         [&](platform::WriteStep, const std::string& path) { return path.ends_with(file); });
     EXPECT_EQ(Download(), StringConstant::Server_Under_maintanance);
-    EXPECT_THAT(Unpacked(), ElementsAre("AssetBundles/KoviCafe/Version.json", "AssetBundles/KoviCafe/old"));
+    EXPECT_THAT(Unpacked(),
+                ElementsAre("AssetBundles/KoviCafe/Version.json", "AssetBundles/KoviCafe/old",
+                            "AssetBundles/KoviCafe/resort2asset", "AssetBundles/KoviCafe/resort2scene"));
+  }
+}
+
+// Damage inside a package whose Version.json is right: each is refused as a truncated download is.
+TEST_F(Packages, APackageThatWouldNotOpenIsRefusedAndItsZipRemoved) {
+  const auto inPart = [](const char* part, std::function<void(Entries&)> damage) {
+    return [=](Entries& entries) {
+      Entries files = Unzip(entries[part]);
+      damage(files);
+      entries[part] = Zip(files);
+    };
+  };
+  const auto firstPicture = [](Entries& files) {
+    return std::ranges::find_if(files, [](const auto& file) { return file.first.ends_with(".qoi"); });
+  };
+  const std::pair<const char*, std::function<void(Entries&)>> damages[] = {
+      {"scene part not a zip", [](Entries& e) { e["resort2scene"] = "not a zip"; }},
+      {"scene part missing", [](Entries& e) { e.erase("resort2scene"); }},
+      {"asset part cut short", [](Entries& e) { e["resort2asset"].resize(e["resort2asset"].size() / 2); }},
+      {"asset part's bytes spoilt",
+       [](Entries& e) { e["resort2asset"][e["resort2asset"].size() / 3] ^= 0x55; }},
+      {"atlas not JSON",
+       inPart("resort2asset", [](Entries& f) { f["art/canteen/atlas.json"] = "{\"sprites\":"; })},
+      {"atlas missing", inPart("resort2asset", [](Entries& f) { f.erase("art/canteen/atlas.json"); })},
+      {"picture broken", inPart("resort2asset", [&](Entries& f) { firstPicture(f)->second = "qoif junk"; })},
+      {"picture missing", inPart("resort2asset", [&](Entries& f) { f.erase(firstPicture(f)); })},
+      {"rig file not JSON",
+       inPart("resort2asset", [](Entries& f) { f["animation/canteen/room.json"] = "[1, 2"; })},
+      {"rig of a missing sprite", inPart("resort2asset",
+                                         [](Entries& f) {
+                                           f["animation/canteen/more.json"] =
+                                               R"({"x": {"parts": [{"sprite": "canteen/none"}]}})";
+                                         })},
+  };
+  server_.On("KoviCafe_Oct19", {Package(2)});
+  ASSERT_EQ(Download(), "area 1");
+  server_.Take("");
+  const std::vector<std::string> installed = Unpacked();
+  const std::string installedAsset = platform::ReadFile(package_store::assetPath(0)).bytes;
+  int version = 2;
+  for (const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
+    TarvoConstant::CafeServerAssetBundleVersion[0] = ++version;
+    Entries damaged = BuiltEntries({{"Version.json", R"({"Version": )" + std::to_string(version) + "}"}});
+    damage(damaged);
+    server_.On("KoviCafe_Oct19", {Zip(damaged)});
+    EXPECT_EQ(Download(), StringConstant::Server_Under_maintanance);
+    EXPECT_EQ(server_.Take("KoviCafe_Oct19").size(), 2u);
+    EXPECT_FALSE(platform::PathExists(folder_ / "AssetBundles/ZipFiles/KoviCafe_Oct19"));
+    EXPECT_EQ(Unpacked(), installed);
+    EXPECT_EQ(platform::ReadFile(package_store::assetPath(0)).bytes, installedAsset);
+
+    server_.On("KoviCafe_Oct19", {Package(version)});
+    EXPECT_EQ(Download(), "area 1");
+    server_.Take("");
+  }
+}
+
+// A link where the game unpacks, replaces or deletes is set aside; what it points at is never touched.
+TEST_F(Packages, LinksInThePackagesFoldersAreSetAsideAndNeverFollowed) {
+  const TempFolder elsewhere;
+  const std::vector<std::string> precious = {"KoviCafe.new/precious", "KoviCafe/Version.json",
+                                             "KoviCafe/precious", "ZipFiles/KoviCafe_Oct19", "precious"};
+  for (const std::string& file : precious) platform::ReplaceFile(elsewhere / file, file);
+  const std::pair<const char*, std::string> links[] = {
+      {"AssetBundles", elsewhere.Path()},
+      {"AssetBundles/KoviCafe", elsewhere / "KoviCafe"},
+      {"AssetBundles/KoviCafe.new", elsewhere / "KoviCafe.new"},
+      {"AssetBundles/ZipFiles", elsewhere / "ZipFiles"},
+      {"AssetBundles/ZipFiles/KoviCafe_Oct19", elsewhere / "precious"},
+  };
+  server_.On("KoviCafe_Oct19", {Package(2)});
+  for (const auto& [link, target] : links) {
+    SCOPED_TRACE(link);
+    platform::CreateFolders(std::filesystem::path(folder_ / link).parent_path());
+    std::filesystem::create_symlink(target, folder_ / link);
+    EXPECT_EQ(Download(), "area 1");
+    EXPECT_TRUE(platform::PathExists(folder_ / link + ".damaged"));
+    EXPECT_TRUE(platform::FileExists(package_store::scenePath(0)));
+    package_store::Uninstall(0);
+    EXPECT_EQ(Download(), "area 1");
+    std::filesystem::create_symlink(target, folder_ / "AssetBundles/KoviCafe/resort2scene.link");
+    Bundles().SetDefault();
+    EXPECT_FALSE(platform::PathExists(folder_ / "AssetBundles"));
+    EXPECT_EQ(platform::ListFiles(elsewhere.Path()), precious);
+    for (const std::string& file : precious) EXPECT_EQ(platform::ReadFile(elsewhere / file).bytes, file);
+    for (const auto& [other, unused] : links) platform::DeleteFile(folder_ / other + ".damaged");
   }
 }
 

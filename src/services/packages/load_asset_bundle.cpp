@@ -1,6 +1,5 @@
 #include "services/packages/load_asset_bundle.h"
 
-#include <map>
 #include <utility>
 
 #include "engine/content/content.h"
@@ -12,6 +11,7 @@
 #include "platform/zip.h"
 #include "services/analytics/custom_analytics.h"
 #include "services/packages/cafe_package.h"
+#include "services/packages/package_files.h"
 #include "services/packages/package_store.h"
 
 namespace zorvas {
@@ -26,25 +26,6 @@ constexpr int kStallBytesPerSecond = 1024;
 constexpr std::size_t kBytesReadPerFrame = 512 << 10;
 
 bool IsCafe(int index) { return index >= 0 && index < std::ssize(kCafePackages); }
-
-// A package's files, held in memory: reading them all up front finds damage before a level starts.
-struct PackageFiles final : ContentSource {
-  std::map<std::string, std::string> files;
-
-  std::optional<std::string> Read(const std::string& path) const override {
-    const auto found = files.find(path);
-    return found == files.end() ? std::nullopt : std::optional(found->second);
-  }
-
-  std::vector<std::string> List(const std::string& folder) const override {
-    const std::string prefix = folder.empty() || folder.ends_with('/') ? folder : folder + "/";
-    std::vector<std::string> paths;
-    for (const auto& [path, bytes] : files) {
-      if (path.starts_with(prefix)) paths.push_back(path);
-    }
-    return paths;
-  }
-};
 
 }  // namespace
 
@@ -88,8 +69,10 @@ Routine LoadAssetBundle::DownloadAsssetBundleFromServer(int index) {
 }
 
 bool LoadAssetBundle::SaveDownloadedAsset(std::string_view zipBytes, int index) {
+  // Those are the old version's, and would stand beside the new one's while it is checked.
+  if (resortAssetbundle.cafe == index) UnLoadAsset();
+  if (resortScenebundle.cafe == index) UnLoadResortScene();
   if (!package_store::Install(index, zipBytes)) return false;
-  if (resortAssetbundle.cafe == index) UnLoadAsset();  // those pictures are the old version's
   DownLoadingAssetBundle = false;
   const int area = index + 1;
   downloaded(area);
@@ -150,20 +133,15 @@ Routine LoadAssetBundle::ReadAndMount(Bundle* bundle, std::string file) {
     co_return;
   }
   const auto source = std::make_shared<PackageFiles>();
-  std::size_t total = 0;
   std::size_t sincePause = 0;
   for (const std::string& name : archive->Names()) {
     if (sincePause >= kBytesReadPerFrame) {
       sincePause = 0;
       co_await NextFrame{};
     }
-    std::optional<std::string> bytes = archive->Read(name);
-    if (!bytes || (total += bytes->size()) > platform::kMaxUnpackedBytes) {
-      Log("{} is damaged at {}", file, name);
-      co_return;
-    }
-    sincePause += bytes->size();
-    source->files[name] = std::move(*bytes);
+    const std::uint64_t before = source->total;
+    if (!source->Add(*archive, file, name)) co_return;
+    sincePause += source->total - before;
   }
   Content::Current().Mount(bundle->mountName, source);
   bundle->loaded = true;
