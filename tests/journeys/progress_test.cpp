@@ -48,7 +48,7 @@ TEST_F(Progress, TheSuppliesCountdownRunsWhileTheGameIsClosed) {
     long hours;
     int supplies;
     const char* left;
-  } visits[] = {{1, 0, "01:59:"},  {-1, 0, "03:59:"},  // a clock set back gives nothing
+  } visits[] = {{1, 0, "01:59:"},  {-1, 0, "02:59:"},  // a clock set back gives nothing and waits anew
                 {10, 2, "02:59:"},                     // one refill, however long the absence
                 {11, 2, "01:59:"}, {14, 4, "02:59:"}, {18, 5, "Full"}};
   for (const auto& visit : visits) {
