@@ -48,7 +48,7 @@ TEST_F(Progress, TheSuppliesCountdownRunsWhileTheGameIsClosed) {
     long hours;
     int supplies;
     const char* left;
-  } visits[] = {{1, 0, "01:59:"},  {-1, 0, "03:59:"},  // a clock set back gives nothing
+  } visits[] = {{1, 0, "01:59:"},  {-1, 0, "02:59:"},  // a clock set back gives nothing and waits anew
                 {10, 2, "02:59:"},                     // one refill, however long the absence
                 {11, 2, "01:59:"}, {14, 4, "02:59:"}, {18, 5, "Full"}};
   for (const auto& visit : visits) {
@@ -94,8 +94,9 @@ TEST_F(Progress, AShortLevelListLocksNoLevelBelowTheUnlockedCountAndStocksStayWi
     // A list of another type gives way to a copy; without one it is read as it stands.
     platform::DeleteFile(DataFile(kSave) + ".last-good");
     ComeBackAt(kNoon);
-    EXPECT_EQ(State()["supplies"], 999) << "as much as the largest cap allows";
-    EXPECT_FALSE(Shows("9999")) << "nothing more on the status bar";
+    EXPECT_EQ(State()["supplies"], 99'999) << "as much as the largest cap allows";
+    EXPECT_TRUE(Shows("99999"));
+    EXPECT_FALSE(Shows("999999")) << "nothing more on the status bar";
     Do("tap Area0; wait 1");
     for (const int level : {1, 5, 9, 10}) {
       Do(fmt::format("tap Level{}; wait 0.5", level));

@@ -1,4 +1,5 @@
 #include "model/constant.h"
+#include "model/stored.h"
 #include "model/tarvo_constant.h"
 #include "model/time/shared_clock.h"
 #include "model/time/timer_rewards_engine.h"
@@ -93,6 +94,53 @@ TEST_F(CountdownTest, TheTextFitsTheTimeLeft) {
     WallClock().Pin(kFirstLaunch + row.elapsed);
     EXPECT_EQ(Text(row.id), row.text);
   }
+}
+
+// A start ahead of the clock was stored before the clock was set back. Whatever the countdown and however far
+// ahead, it starts again from now and so waits no longer than its length.
+TEST_F(CountdownTest, AStartAheadOfTheClockStartsAgainFromNow) {
+  constexpr int64_t kMs = 1000;
+  constexpr int64_t kMonth = 30 * 24 * kHour * kMs;
+  Progress().SubEnergy(2);
+  Open(Constant::IS_LIMITED_OFFER_PACK_OPENED, LIMITED_OFFER_TIME);
+  Open(Constant::IS_UNLIMITED_SUPPLY_1H_OPEN, UNLIMITED_SUPPLY_1H);
+  const int64_t now = SharedClock::getSystemCurrentMillis();
+  const struct {
+    const char* key;
+    Countdown id;
+  } countdowns[] = {{"REWARD_TIME_SERVER_supplies", ENERGY},
+                    {"REWARD_TIME_SERVER_Limited Pack", LIMITED_OFFER_TIME},
+                    {"REWARD_TIME_SERVER_1H Unlimited Supplies", UNLIMITED_SUPPLY_1H}};
+  const struct {
+    int64_t aheadOfNow;
+    int64_t elapsed;  // what the countdown counts as gone by
+  } starts[] = {{-1800 * kMs, 1800 * kMs},
+                {0, 0},
+                {1, 0},
+                {kMonth, 0},
+                {253'402'300'799'000 - now, 0},  // the end of the year 9999
+                {999'999'999'999'999 - now, 0},
+                {2'000'000'000'000'000 - now, 0}};  // no time at all: a new start
+  for (const auto& countdown : countdowns) {
+    for (const auto& start : starts) {
+      SCOPED_TRACE(testing::Message() << countdown.key << " " << start.aheadOfNow);
+      Store(countdown.key, now + start.aheadOfNow);
+      Restart();
+      const int64_t length = Countdowns().getCurrecyTime(countdown.id);
+      EXPECT_EQ(Countdowns().getRemainingTime(countdown.id), length - start.elapsed);
+      int64_t stored = 0;
+      ASSERT_TRUE(ReadStored(countdown.key, stored));
+      EXPECT_EQ(stored, now - start.elapsed);
+    }
+  }
+
+  // And while the game runs.
+  WallClock().Pin(kFirstLaunch - 30 * 24 * kHour);
+  Step();
+  for (const auto& countdown : countdowns) {
+    EXPECT_EQ(Countdowns().getRemainingTime(countdown.id), Countdowns().getCurrecyTime(countdown.id));
+  }
+  EXPECT_EQ(Text(LIMITED_OFFER_TIME), "2 days");
 }
 
 TEST_F(CountdownTest, ClaimingRestartsOnlyWhileTheGateIsOpen) {

@@ -445,6 +445,7 @@ TEST(SaveFile, DamageAtAnyOffsetCostsAtMostTheLastWrite) {
 // need, so none holds more than the largest; and no one plays the wins that a wild XP level would take.
 TEST_F(SaveFileTest, AmountsLoadAsStoredUnlessPlayCannotReachThem) {
   constexpr int kHeldBack = -1;
+  constexpr double kLargest = 99'999;  // of any cap, and as many digits as the status bar shows
   const int largestNeed = std::ranges::max(XpLevelUpManager::Instance().XP_POINTS);
   const struct {
     const char* stored;
@@ -456,8 +457,13 @@ TEST_F(SaveFileTest, AmountsLoadAsStoredUnlessPlayCannotReachThem) {
       {R"("GAME_ENERGY":8,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":20)", "8", 8, 3, 20},
       {R"("GAME_ENERGY":4.5,"GAME_XP_LEVEL":20000,"GAME_XP_LEVEL_POINTS":0)", "", 4.5, 20000, 0},
       {R"("GAME_ENERGY":999,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":1e12)", "999", 999, 3, largestNeed - 1},
-      {R"("GAME_ENERGY":1e15,"GAME_XP_LEVEL":100000,"GAME_XP_LEVEL_POINTS":0)", "1e9", 999, kHeldBack, 0},
-      {R"("GAME_ENERGY":1e300,"GAME_XP_LEVEL":2e9,"GAME_XP_LEVEL_POINTS":-5)", "", 999, kHeldBack, 0},
+      {R"("GAME_ENERGY":1500,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":20)", "2000", 1500, 3, 20},
+      {R"("GAME_ENERGY":2000,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":20)", "2000", 2000, 3, 20},
+      {R"("GAME_ENERGY":1500,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":20)", "5", 1500, 3, 20},
+      {R"("GAME_ENERGY":99999,"GAME_XP_LEVEL":3,"GAME_XP_LEVEL_POINTS":20)", "", 99999, 3, 20},
+      {R"("GAME_ENERGY":1e15,"GAME_XP_LEVEL":100000,"GAME_XP_LEVEL_POINTS":0)", "1e9", kLargest, kHeldBack,
+       0},
+      {R"("GAME_ENERGY":1e300,"GAME_XP_LEVEL":2e9,"GAME_XP_LEVEL_POINTS":-5)", "", kLargest, kHeldBack, 0},
   };
   for (const auto& row : cases) {
     SCOPED_TRACE(row.stored);
@@ -465,8 +471,10 @@ TEST_F(SaveFileTest, AmountsLoadAsStoredUnlessPlayCannotReachThem) {
     LaunchAlone(fmt::format(R"({{{},"GAME_EXTRA_CUSTOMERS":11,"GAME_EXTRA_TIME":1e9}})", row.stored));
     GameData& progress = Progress();
     EXPECT_EQ(progress.ENERGY(), row.supplies);
-    const double cap = *row.serverCap ? std::min(std::stod(row.serverCap), 999.0) : 5;  // the largest cap
+    const double cap = *row.serverCap ? std::min(std::stod(row.serverCap), kLargest) : 5;
     EXPECT_EQ(progress.IsEnergyFull(), row.supplies >= cap);
+    EXPECT_EQ(nlohmann::json::parse(ReadFile(SavePath()).bytes)["GAME_ENERGY"], row.supplies)
+        << "the start's save keeps them";
     progress.AddEnergy(1);
     EXPECT_EQ(progress.ENERGY(), std::max(row.supplies, std::min(row.supplies + 1, cap)))
         << "adding above the cap takes nothing away";

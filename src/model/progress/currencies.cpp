@@ -8,9 +8,9 @@
 namespace zorvas {
 namespace {
 
-// The status bar has room for three digits. Supplies only grow up to the cap, so none is ever stored beyond
-// this.
-constexpr double kLargestSuppliesCap = 999;
+// Far above any real cap, and as many digits as the status bar shows. A server's cap is held to it; supplies
+// only grow up to the cap (adding above a lowered one keeps them), so no play or gift stores more.
+constexpr double kLargestSupplies = 99'999;
 
 void OpenShop(ShopPage page) {
   if (GameData::IsInGame()) {
@@ -64,13 +64,13 @@ bool GameData::IsUnlimitedSupplyAvailable() const {
 }
 
 void GameData::setEnergyMaxVAlue(double cap) {
-  if (cap >= 1) gameData_.GAME_ENERGY_MAX_VALUE = std::min(cap, kLargestSuppliesCap);
+  if (cap >= 1) gameData_.GAME_ENERGY_MAX_VALUE = std::min(cap, kLargestSupplies);
 }
 
 // Supplies are kept as stored, also above today's cap, which a server may have lowered since; the caps of
 // the other two never change.
 void GameData::LimitStocks() {
-  gameData_.GAME_ENERGY = std::min(ENERGY(), kLargestSuppliesCap);
+  gameData_.GAME_ENERGY = std::min(ENERGY(), kLargestSupplies);
   gameData_.GAME_EXTRA_CUSTOMERS = std::min(EXTRA_CUTOMERS(), gameData_.GAME_MAX_EXTRA_CUSTOMERS);
   gameData_.GAME_EXTRA_TIME = std::min(EXTRA_TIME(), gameData_.GAME_MAX_EXTRA_TIME);
 }

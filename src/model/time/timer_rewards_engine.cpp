@@ -74,6 +74,7 @@ void TimerRewardsEngine::initRewardTimer(Countdown id) {
 
   run.status = STATUS_PROGRESS;
   if (ReadStart(id, run.rewardStartTimer)) {
+    StartAgainIfAhead(id);
     FinishIfDue(id);
   } else {
     run.rewardStartTimer = SharedClock::getSystemCurrentMillis();
@@ -90,6 +91,22 @@ void TimerRewardsEngine::rewardClaimed(Countdown id) {
   RunOf(id).status = STATUS_LOADING;
   Settings().DeleteKey(StartKey(id));
   initRewardTimer(id);
+}
+
+void TimerRewardsEngine::OnUpdate() {
+  for (const Countdown id : AllOf<Countdown>()) {
+    if (getStatus(id) == STATUS_PROGRESS) StartAgainIfAhead(id);
+  }
+}
+
+// A start that lies ahead was taken on a clock that has been set back since. Counting from it would wait
+// longer than the countdown's length, a month for a clock that was a month ahead; so it starts again now.
+void TimerRewardsEngine::StartAgainIfAhead(Countdown id) {
+  Run& run = RunOf(id);
+  const int64_t now = SharedClock::getSystemCurrentMillis();
+  if (run.rewardStartTimer <= now) return;
+  run.rewardStartTimer = now;
+  Store(StartKey(id), now);
 }
 
 void TimerRewardsEngine::FinishIfDue(Countdown id) {

@@ -53,6 +53,8 @@ class TimerRewardsEngine : public Singleton<TimerRewardsEngine> {
 
  protected:
   void OnStart() override { LoadTimerRewardEngine(); }
+  // Also while the game runs, the clock may be set back.
+  void OnUpdate() override;
 
  private:
   struct Run {
@@ -61,6 +63,7 @@ class TimerRewardsEngine : public Singleton<TimerRewardsEngine> {
   };
 
   Run& RunOf(Countdown id) { return runs_.at(ToInt(id)); }
+  void StartAgainIfAhead(Countdown id);
   void FinishIfDue(Countdown id);
   std::string RemainingText(Countdown id) const;
 
