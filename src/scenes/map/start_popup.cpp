@@ -36,13 +36,10 @@ void AddStartButton(Node& contents, GameManager& manager) {
 
 void BuildStartPopup(const MapScene& scene) {
   GameManager& manager = scene.manager;
-  // Its words and stars grow with it, so that no frame shows it empty.
   const auto dialog = kit::Dialog(scene.Layer(MapLayer::kStart), "Start",
-                                  {.size = {560, 510},
-                                   .at = {0, -46},
-                                   .title = "",
-                                   .onClose = [&manager] { manager.CloseTargetLevelPanel(); },
-                                   .contentsWithBody = true});
+                                  {.size = {560, 510}, .at = {0, -46}, .title = "", .onClose = [&manager] {
+                                     manager.CloseTargetLevelPanel();
+                                   }});
   auto& screen = dialog.root.Add<StartScreen>();
   screen.levelText = dialog.title;
   screen.chef = dialog.panel.AddChild("chef", {-420, -250}).SetScale(1.7f);
