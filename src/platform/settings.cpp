@@ -116,14 +116,18 @@ void SettingsStore::DeleteAll() {
   values_.clear();
 }
 
-bool SettingsStore::Save() {
-  if (!changed_ || held_) return true;
+json SettingsStore::Values() const {
   json stored = json::object();
   for (const auto& [key, value] : values_) {
     json& slot = stored[key];
     std::visit([&slot](const auto& held) { slot = held; }, value);
   }
-  changed_ = !file_.Write(stored.dump(2, ' ', false, json::error_handler_t::replace) + "\n");
+  return stored;
+}
+
+bool SettingsStore::Save() {
+  if (!changed_ || held_) return true;
+  changed_ = !file_.Write(Values().dump(2, ' ', false, json::error_handler_t::replace) + "\n");
   return !changed_;
 }
 

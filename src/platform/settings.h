@@ -35,6 +35,8 @@ class SettingsStore {
   void SetString(std::string_view key, std::string_view value);
   void DeleteKey(std::string_view key);
   void DeleteAll();
+  // Every key with its value, as the file holds them.
+  nlohmann::json Values() const;
 
   // Writes only when something changed. A failure is logged and leaves the old file; the next call tries
   // again.

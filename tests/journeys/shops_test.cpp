@@ -61,9 +61,9 @@ TEST_F(Shops, TheOffersRunFromTheStarterPackToTheirEndAcrossRestarts) {
   EXPECT_TRUE(Shows("01:30:") || Shows("01:29:"));
   Do("tap SaleButton; wait 0.5");
   DoubleTap("TakeStarterPack");
-  // Its coins are still in the air, and the offer with them.
-  Do("wait 0.15; tap SaleButton; wait 0.2");
-  Try("tap TakeStarterPack");
+  // Its coins are still in the air, and the offer is over already.
+  Do("wait 0.15");
+  EXPECT_FALSE(CanTap("SaleButton"));
   Do("wait 3");
   int coins = Player{}.coins + Product("STARTER_PACK")["coins"].get<int>();
   EXPECT_EQ(State()["coins"], coins);

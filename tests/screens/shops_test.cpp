@@ -122,7 +122,8 @@ TEST_F(IngameShopTest, ItsButtonsWaitForAPackToLandThenLeadBackToTheOffer) {
   const EventRecorder events;
   const PRODUCT& pack = Purchaser::Instance().getProdcut(GEM_PACK_2);
   for (const char* button : {"GemPack2", "GemPack6", "ShopClose"}) Tap(button);
-  EXPECT_EQ(Progress().GEM(), 0);
+  // Credited as it is taken; the other buttons wait for its flight.
+  EXPECT_EQ(Progress().GEM(), pack.giftValue);
   EXPECT_EQ(Progress().EXTRA_CUTOMERS(), pack.customerCount);
   EXPECT_EQ(Progress().EXTRA_TIME(), pack.time);
   Wait(3);

@@ -31,6 +31,15 @@ void RewardFlyIn::AddEffect(const Node& srcPosition, IEffectListner* listener, E
   Launch(srcPosition, *target, std::to_string(val), {type, val, listener, direction});
 }
 
+void RewardFlyIn::ShowEffect(const Node& srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val) {
+  const Handle<Node> target = targets_[type];
+  if (!target) {
+    Log("Not implemented");
+    return;
+  }
+  Launch(srcPosition, *target, std::to_string(val), {type, 0, listener, DIR_TYPE::Y_DIR});
+}
+
 void RewardFlyIn::PlayEffect(EFFECT_TYPE type) {
   PlaySound(SoundId::STAR_AT_HUD_SOUND);
   const Handle<Node> target = targets_[type];
@@ -42,7 +51,7 @@ void RewardFlyIn::PlayEffect(EFFECT_TYPE type) {
 }
 
 void RewardFlyIn::OnArrival(const EffectDetails& details) {
-  Credit(details.type, details.money);
+  if (details.money != 0) Credit(details.type, details.money);
   PlayEffect(details.type);
   credited(details.type);
 }

@@ -19,6 +19,8 @@ class RewardFlyIn : public FlyIn {
   // A kind without a target is logged and pays nothing.
   void AddEffect(const Node& srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val,
                  DIR_TYPE direction = DIR_TYPE::Y_DIR);
+  // The same flight for an amount that is credited and saved already: it pays nothing.
+  void ShowEffect(const Node& srcPosition, IEffectListner* listener, EFFECT_TYPE type, int val);
   // Only the sparkle and the sound of a landing, for an amount that is credited directly.
   void PlayEffect(EFFECT_TYPE type);
 

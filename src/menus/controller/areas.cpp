@@ -49,9 +49,8 @@ void GameManager::OnMapPlayPressedWithOutSound(int areaIndex) {
   OpenLevel(areaIndex);
 }
 
+// Bought and saved already.
 Routine GameManager::AreaPurchaseSucess(int areaIndex) {
-  // Before the wait: the coins are gone already.
-  GameData::Instance().PurchaseArea(areaIndex);
   co_await ClosePopup(MapPanel::kPurchase);
   OpenLevel(areaIndex);
 }

@@ -12,6 +12,7 @@
 #include "menus/shops/take_offer.h"
 #include "model/design/purchaser.h"
 #include "model/progress/game_data.h"
+#include "model/progress/purchase.h"
 #include "model/stored.h"
 #include "model/text/localization_manager.h"
 #include "services/ads/ad_mob_sdk_manager.h"
@@ -40,12 +41,13 @@ constexpr Contents kPacks[] = {
 
 const Contents& ContentsOf(PURCHASE_ID id) { return *std::ranges::find(kPacks, id, &Contents::product); }
 
-void GrantAmounts(OfferPack& popup, const Contents& pack) {
+void GrantAmounts(const Contents& pack) {
   const PRODUCT& product = Purchaser::Instance().getProdcut(pack.product);
-  GameHudEffect::Insatnce->AddEffect(popup.GetNode(), &popup, EFFECT_TYPE::GEMS, product.gemCount);
-  GameHudEffect::Insatnce->AddEffect(popup.GetNode(), &popup, EFFECT_TYPE::COINS, product.coinCount);
-  GameData::Instance().AddExtraCustomers(product.customerCount);
-  GameData::Instance().AddExtraTime(product.time);
+  GameData& progress = GameData::Instance();
+  progress.AddGems(product.gemCount);
+  progress.AddCoins(product.coinCount);
+  progress.AddExtraCustomers(product.customerCount);
+  progress.AddExtraTime(product.time);
 
   const TimedFlag& period = kUnlimitedSupplies[pack.supplyHours - 1];
   if (pack.product == STARTER_PACK) {
@@ -78,42 +80,37 @@ void OfferPack::OnUpdate() {
   if (OfferSequence::IsRunning(offer_)) timeLeft->SetText(OfferSequence::TimeLeft(offer_));
 }
 
-bool OfferPack::Grant(PURCHASE_ID id) {
+bool OfferPack::Grant(PURCHASE_ID id, void (OfferSequence::*end)()) {
   if (!OfferSequence::IsRunning(offer_)) return false;
   const Contents& pack = ContentsOf(id);
-  const StoreBatch batch;
-  if (pack.sourceName) GrantAmounts(*this, pack);
-  for (const int avatar : pack.avatars) CharcterShopManager::Own(avatar);
-  AdMobSdkManager::Instance().SetIsPremium(true);
+  if (pack.sourceName) {
+    // From the popup, before its offer's end closes it. They only show what is saved below.
+    const PRODUCT& product = Purchaser::Instance().getProdcut(id);
+    GameHudEffect::Insatnce->ShowEffect(GetNode(), this, EFFECT_TYPE::GEMS, product.gemCount);
+    GameHudEffect::Insatnce->ShowEffect(GetNode(), this, EFFECT_TYPE::COINS, product.coinCount);
+  }
+  // The pack and the end of its offer reach the disk together.
+  MakePurchase([&] {
+    if (pack.sourceName) GrantAmounts(pack);
+    for (const int avatar : pack.avatars) CharcterShopManager::Own(avatar);
+    AdMobSdkManager::Instance().SetIsPremium(true);
+    if (id == GRAND_PACK_1 || id == GRAND_PACK_2)
+      Constant::StoreOfferFlag(Constant::IS_LIMITED_OFFER_PACK_PURCHASED, true);
+    (OfferSequence::Instance()->*end)();
+  });
   return true;
 }
 
-// That the pack is gone is stored at once, so a crash must not cost what it held.
-void OfferPack::EffectOver(EFFECT_TYPE) { GameData::Instance().saveData(); }
-
 void StarterPack::PurchaseStarterPack() { TakeOffer(STARTER_PACK); }
 
-void StarterPack::OnStarterPackPurchase() {
-  if (flying_ || !Grant(STARTER_PACK)) return;
-  flying_ = true;
-  ClosePressed();
-}
-
-void StarterPack::EffectOver(EFFECT_TYPE landed) {
-  flying_ = false;
-  OfferPack::EffectOver(landed);
-  OfferSequence::Instance()->starterPackTimeCompleted();
-}
+// The end of the offer closes its popup.
+void StarterPack::OnStarterPackPurchase() { Grant(STARTER_PACK, &OfferSequence::starterPackTimeCompleted); }
 
 void StarterPack::ClosePressed() { GameManager::Instance()->CloseStarterPackPanel(); }
 
 void KovisPack::PurchaseKovisPack() { TakeOffer(KOVIS_PACK); }
 
-void KovisPack::OnKovisPackPurchase() {
-  // One write: the pack is never stored as given while its offer still runs.
-  const StoreBatch batch;
-  if (Grant(KOVIS_PACK)) OfferSequence::Instance()->KovisPackTimeCompleted();
-}
+void KovisPack::OnKovisPackPurchase() { Grant(KOVIS_PACK, &OfferSequence::KovisPackTimeCompleted); }
 
 void KovisPack::ClosePressed() { GameManager::Instance()->CloseKovisPackPanel(); }
 
@@ -123,13 +120,8 @@ void GrandPack::PurchaseGrandPack(int PackId) {
 }
 
 void GrandPack::OnGrandPackPurchase(PURCHASE_ID PackId) {
-  const StoreBatch batch;
-  if ((PackId == GRAND_PACK_1 || PackId == GRAND_PACK_2) && Grant(PackId)) DisableGrandPack();
-}
-
-void GrandPack::DisableGrandPack() {
-  Constant::StoreOfferFlag(Constant::IS_LIMITED_OFFER_PACK_PURCHASED, true);
-  OfferSequence::Instance()->LimitedPackTimeCompleted();
+  if (PackId == GRAND_PACK_1 || PackId == GRAND_PACK_2)
+    Grant(PackId, &OfferSequence::LimitedPackTimeCompleted);
 }
 
 void GrandPack::ClosePressed() { GameManager::Instance()->CloseGrandPackPanel(); }

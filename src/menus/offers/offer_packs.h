@@ -20,7 +20,7 @@ class OfferPack : public Component, public IEffectListner {
     Handle<Text> supplyHours;
   };
 
-  void EffectOver(EFFECT_TYPE landed) override;
+  void EffectOver(EFFECT_TYPE) override {}
 
   std::vector<Figures> figures;
   Handle<Text> timeLeft;
@@ -28,8 +28,9 @@ class OfferPack : public Component, public IEffectListner {
  protected:
   explicit OfferPack(OfferSequence::Offer offer) : offer_(offer) {}
 
-  // False, granting nothing, once the offer is over.
-  bool Grant(PURCHASE_ID id);
+  // Grants the pack and ends its offer with `end`, saving both; false, granting nothing, once the offer is
+  // over.
+  bool Grant(PURCHASE_ID id, void (OfferSequence::*end)());
 
  private:
   void OnEnable() override;
@@ -38,21 +39,16 @@ class OfferPack : public Component, public IEffectListner {
   OfferSequence::Offer offer_;
 };
 
-// The first offer. It ends when its coins or gems land.
+// The first offer. It ends as it is taken.
 class StarterPack : public OfferPack {
  public:
   StarterPack() : OfferPack(OfferSequence::kStarter) { instance = this; }
 
   void PurchaseStarterPack();
   void OnStarterPackPurchase();
-  void EffectOver(EFFECT_TYPE landed) override;
   void ClosePressed();
 
   static inline Handle<StarterPack> instance;
-
- private:
-  // The offer outlasts the grant by a flight, in which the sale button could open the popup again.
-  bool flying_ = false;
 };
 
 // Three avatars.
@@ -79,9 +75,6 @@ class GrandPack : public OfferPack {
   void ClosePressed();
 
   static inline Handle<GrandPack> instance;
-
- private:
-  void DisableGrandPack();
 };
 
 }  // namespace zorvas

@@ -8,6 +8,7 @@
 #include "menus/shops/take_offer.h"
 #include "model/design/purchaser.h"
 #include "model/progress/game_data.h"
+#include "model/progress/purchase.h"
 #include "model/text/localization_manager.h"
 #include "services/analytics/custom_analytics.h"
 
@@ -86,12 +87,17 @@ void CurrencyShop::Grant(ShopPage page, PURCHASE_ID id) {
   const PRODUCT& product = Purchaser::Instance().getProdcut(id);
   const bool gems = page == ShopPage::kGems;
 
+  // Saved before the flight, which only shows it: a crash while it flies must not cost the pack.
+  MakePurchase([&] {
+    GameData& progress = GameData::Instance();
+    gems ? progress.AddGems(product.giftValue) : progress.AddCoins(product.giftValue);
+    if (HasExtras(pack)) {
+      progress.AddExtraCustomers(product.customerCount);
+      progress.AddExtraTime(product.time);
+    }
+  });
   if (rules_.locksInFlight) clickAllowed = false;
-  FlyIns().AddEffect(GetNode(), this, gems ? EFFECT_TYPE::GEMS : EFFECT_TYPE::COINS, product.giftValue);
-  if (HasExtras(pack)) {
-    GameData::Instance().AddExtraCustomers(product.customerCount);
-    GameData::Instance().AddExtraTime(product.time);
-  }
+  FlyIns().ShowEffect(GetNode(), this, gems ? EFFECT_TYPE::GEMS : EFFECT_TYPE::COINS, product.giftValue);
   CustomAnalytics::Instance().logSourceEvent(gems ? CustomAnalytics::Gems_Key : CustomAnalytics::Coins_Key,
                                              product.giftValue, rules_.sourceName);
 }

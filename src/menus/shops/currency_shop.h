@@ -15,7 +15,7 @@ class RewardFlyIn;
 class Text;
 
 // A gems tab and a coins tab of six packs each: all that the map's shop and the one inside a level share. A
-// pack's amount is credited when its fly-in lands.
+// pack's amount is credited and saved as it is taken; its fly-in only shows it.
 class CurrencyShop : public Component, public IEffectListner {
  public:
   static constexpr int kPackCount = 6;

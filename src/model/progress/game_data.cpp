@@ -5,6 +5,7 @@
 #include "model/constant.h"
 #include "model/design/level_designer.h"
 #include "model/design/xp_level_up_manager.h"
+#include "model/progress/purchase.h"
 #include "model/save/save_format.h"
 #include "model/signals.h"
 #include "model/stored.h"
@@ -57,6 +58,8 @@ void GameData::StartNewPlayer(const std::array<int, kAreaCount>& unlockedLevels)
 
 void GameData::OnStart() {
   if (loadedGameData) return;
+  // First: the areas read their flags next, and the countdowns the offers' after this.
+  SettleLastPurchase();
   if (CLEAR_DATA) file_.Delete();
   ApplyServerValues();
   loadRms();

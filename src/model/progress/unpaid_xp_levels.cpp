@@ -9,6 +9,7 @@
 
 #include "model/design/xp_level_up_manager.h"
 #include "model/progress/game_data.h"
+#include "model/progress/save_fingerprint.h"
 #include "platform/bounded_json.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -22,14 +23,6 @@ constexpr std::string_view kStoredKey = "XpLevelsUnpaid";
 constexpr std::array<const char*, UnpaidXpLevels::kPartCount> kPartNames = {"coins", "gems", "extra"};
 constexpr char kSaved[] = "saved";
 constexpr int kFirstReachedLevel = 2;
-
-uint64_t Fingerprint(std::string_view bytes) {
-  uint64_t hash = 14'695'981'039'346'656'037u;
-  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1'099'511'628'211u;
-  return hash;
-}
-
-uint64_t FingerprintOf(const platform::FileContents& save) { return Fingerprint(save ? save.bytes : ""); }
 
 const Json& Member(const Json& object, const char* key) {
   static const Json kAbsent;

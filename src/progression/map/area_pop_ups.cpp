@@ -3,6 +3,7 @@
 #include "engine/ui/progress_bar.h"
 #include "menus/controller/game_manager.h"
 #include "model/progress/game_data.h"
+#include "model/progress/purchase.h"
 #include "model/sound/sound_manager.h"
 #include "model/stored.h"
 #include "model/text/string_constant.h"
@@ -43,7 +44,11 @@ void PurchasePopUp::OnPurchasePressed() {
     GameManager::Instance()->ClosePurchasePopUpPanel();
     return progress.NotEnoughCoins();
   }
-  progress.SubCoins(UnlockAreaPurchaseCost);
+  // The price and the area reach the disk together.
+  MakePurchase([&] {
+    progress.SubCoins(UnlockAreaPurchaseCost);
+    progress.PurchaseArea(areaIndex);
+  });
   CustomAnalytics::Instance().logSinkEvent(CustomAnalytics::Coins_Key, UnlockAreaPurchaseCost,
                                            "PurchaseArea");
   GameManager::Instance()->AreaPurchaseSucess(areaIndex);

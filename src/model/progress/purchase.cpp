@@ -1,0 +1,117 @@
+#include "model/progress/purchase.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "model/progress/game_data.h"
+#include "model/progress/save_fingerprint.h"
+#include "model/save/save_format.h"
+#include "model/stored.h"
+#include "platform/bounded_json.h"
+#include "platform/host.h"
+
+namespace zorvas {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr char kStoredKey[] = "PurchaseUnsaved";
+
+struct Unsaved {
+  uint64_t replacedSave = 0;
+  // Each setting that the purchase changed, as it was; null for one that was absent.
+  Json before = Json::object();
+};
+
+platform::FileContents ReadSave() {
+  return platform::ReadFile(DataPath(kSaveFileName), platform::kLargestStoredFile);
+}
+
+// Absent when nothing waits, or when what is stored is not as written.
+std::optional<Unsaved> ReadUnsaved() {
+  const Json stored = platform::ParseJson(Settings().GetString(kStoredKey));
+  if (!stored.is_object()) return std::nullopt;
+  const auto replaced = stored.find("replaces");
+  const auto before = stored.find("before");
+  if (replaced == stored.end() || !replaced->is_string() || before == stored.end() || !before->is_object())
+    return std::nullopt;
+  Unsaved unsaved{.before = *before};
+  const std::string mark = replaced->get<std::string>();
+  const char* const end = mark.data() + mark.size();
+  if (mark.empty() || std::from_chars(mark.data(), end, unsaved.replacedSave, 16).ptr != end)
+    return std::nullopt;
+  return unsaved;
+}
+
+void PutBack(const Json& before) {
+  platform::SettingsStore& store = Settings();
+  for (const auto& [key, value] : before.items()) {
+    try {
+      if (value.is_string()) {
+        store.SetString(key, value.get<std::string>());
+      } else if (value.is_number_integer() && std::in_range<int>(value.get<int64_t>())) {
+        store.SetInt(key, value.get<int>());
+      } else {
+        store.DeleteKey(key);
+      }
+    } catch (const std::logic_error&) {
+      // A value of a kind that the game never writes under its key: it was not written here either.
+    }
+  }
+}
+
+// The old values of what `change` does to the settings, added to those of an earlier purchase that waits on
+// the same save file; the earlier one's are the older.
+Json OldValues(const Json& before, const Json& after, const uint64_t replacedSave) {
+  const std::optional<Unsaved> earlier = ReadUnsaved();
+  Json old = earlier && earlier->replacedSave == replacedSave ? earlier->before : Json::object();
+  for (const auto& [key, value] : before.items()) {
+    if (key != kStoredKey && !old.contains(key) && (!after.contains(key) || after[key] != value))
+      old[key] = value;
+  }
+  for (const auto& [key, value] : after.items()) {
+    if (key != kStoredKey && !old.contains(key) && !before.contains(key)) old[key] = nullptr;
+  }
+  return old;
+}
+
+}  // namespace
+
+void MakePurchase(const std::function<void()>& change) {
+  GameData& progress = GameData::Instance();
+  platform::SettingsStore& store = Settings();
+  const uint64_t replacedSave = FingerprintOf(ReadSave());
+  const Json before = store.Values();
+  {
+    const StoreBatch batch;
+    change();
+    // Nothing for the save to hold: the settings alone are the purchase.
+    if (Fingerprint(ToSaveText(progress.Records())) == replacedSave) return;
+    const Json old = OldValues(before, store.Values(), replacedSave);
+    store.SetString(kStoredKey,
+                    Json{{"replaces", fmt::format("{:016x}", replacedSave)}, {"before", old}}.dump());
+  }
+  // Until the old values are on the disk, no save may hold what the purchase grants or costs.
+  if (!store.Save()) return;
+  progress.saveData();
+  if (FingerprintOf(ReadSave()) == replacedSave) return;
+  store.DeleteKey(kStoredKey);
+  store.Save();
+}
+
+void SettleLastPurchase() {
+  platform::SettingsStore& store = Settings();
+  if (!store.HasKey(kStoredKey)) return;
+  const platform::FileContents save = ReadSave();
+  // While the save may not be read, the start is refused: everything stays as it is.
+  if (!save && !save.Missing()) return;
+  const std::optional<Unsaved> unsaved = ReadUnsaved();
+  if (unsaved && FingerprintOf(save) == unsaved->replacedSave) PutBack(unsaved->before);
+  store.DeleteKey(kStoredKey);
+}
+
+}  // namespace zorvas

@@ -1,0 +1,144 @@
+#include <fmt/core.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+
+#include "journeys/journey.h"
+#include "platform/files.h"
+
+namespace zorvas {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kSave[] = "dorvanaZorvas.json";
+constexpr int kCoins = 100'000;
+
+int ProductCoins(const std::string& id) {
+  const nlohmann::json table =
+      nlohmann::json::parse(platform::ReadFile(ZORVAS_SOURCE_DIR "/content/tables/products.json").bytes);
+  return (
+      *std::ranges::find_if(table["products"], [&](const auto& row) { return row["id"] == id; }))["coins"];
+}
+
+// A purchase made again and again from the same files, with one write of the run spoiled each time. What the
+// next start finds must be the purchase whole (its coins and its flag) or nothing of it.
+class PurchaseDurability : public Journey {
+ protected:
+  struct Purchase {
+    // From the start to just after the purchase has been taken.
+    std::string commands;
+    // The coins once it is made: more for a pack, fewer for an area.
+    int coinsAfter;
+    // The setting that shows it made, and its value then.
+    std::string flag;
+    std::string made;
+  };
+
+  void Keep() { fs::copy(DataFile(""), before_.Path(), fs::copy_options::recursive); }
+
+  void Begin(const std::vector<std::string>& flags, const Purchase& purchase) {
+    fs::remove_all(DataFile(""));
+    fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+    Start(flags);
+    SendLast(purchase.commands + "; wait 1");
+  }
+
+  // Whether the next start finds all of the purchase; fails the test when it finds a part.
+  bool MadeAsTheNextStartFinds(const Purchase& purchase) {
+    Start({"--offline"});
+    Do("wait 0.5");
+    const int coins = State()["coins"];
+    Quit();
+    const bool flagged = ReadJson("settings.json").value(purchase.flag, "") == purchase.made;
+    EXPECT_TRUE(coins == (flagged ? purchase.coinsAfter : kCoins))
+        << "coins " << coins << " with " << purchase.flag << (flagged ? " set" : " not set");
+    EXPECT_FALSE(ReadJson("settings.json").contains("PurchaseUnsaved")) << "the start left it waiting";
+    return flagged;
+  }
+
+  // Kills the run at each write, flush or rename in turn, from the first until the run has none left; then
+  // fails each of them in a run that must play on.
+  void AtEachWrite(const Purchase& purchase) {
+    int made = 0;
+    int steps = 0;
+    for (int step = 1; !HasFailure(); ++step) {
+      SCOPED_TRACE(fmt::format("--die-at-write {}", step));
+      Begin({"--offline", "--die-at-write", std::to_string(step)}, purchase);
+      if (!WIFSIGNALED(Reap())) break;
+      made += MadeAsTheNextStartFinds(purchase);
+      steps = step;
+    }
+    for (int step = 1; step <= steps && !HasFailure(); ++step) {
+      SCOPED_TRACE(fmt::format("--fail-at-write {}", step));
+      Begin({"--offline", "--fail-at-write", std::to_string(step)}, purchase);
+      EXPECT_EQ(Reap(), 0) << "play must go on";
+      made += MadeAsTheNextStartFinds(purchase);
+    }
+    EXPECT_GT(made, 0) << "no spoiled write came after the purchase";
+    EXPECT_GT(steps, 5) << "the run hardly wrote anything";
+    RecordProperty("steps", steps);
+    RecordProperty("made", made);
+  }
+
+  TempFolder before_;
+};
+
+TEST_F(PurchaseDurability, TheStarterPackIsWholeOrNotTakenWhicheverWriteIsSpoiled) {
+  SavePlayer({.chawlLevelsWon = 2, .coins = kCoins, .offersOver = false});
+  Start({"--offline"});
+  ReachMap();
+  // Back from a level, the starter offer opens.
+  Do("level 0 58; until GAMEPLAY; tap PauseButton; wait 1; tap HomeButton; wait 1; tap LeaveYes;"
+     "until LEVEL_SCREEN; wait 1");
+  ASSERT_TRUE(CanTap("TakeStarterPack"));
+  Quit();
+  Keep();
+  AtEachWrite({.commands = "until MAP_SCREEN; wait 2; tap SaleButton; wait 0.5; tap TakeStarterPack",
+               .coinsAfter = kCoins + ProductCoins("STARTER_PACK"),
+               .flag = "IS_SHOWN_ALL_STARTER_PACK",
+               .made = "True"});
+}
+
+TEST_F(PurchaseDurability, AnAreaIsBoughtWithItsPriceOrNotAtAllWhicheverWriteIsSpoiled) {
+  const Json table = Json::parse(platform::ReadFile(ZORVAS_BUILD_DIR "/content/tables/progress.json").bytes);
+  SavePlayer({.xpLevel = table["areas"][1]["xpLevel"], .coins = kCoins, .gems = 1000});
+  Start();
+  ReachMap();
+  Do("tap Area1; wait 0.5; tap DownloadYes");
+  WaitFor("PurchaseButton", 60);
+  Quit();
+  const std::string price = ReadJson("settings.json")["UnlockAreaPurchaseCost1"];
+  Keep();
+  AtEachWrite({.commands = "until MAP_SCREEN; wait 2; tap Area1; wait 0.5; tap PurchaseButton",
+               .coinsAfter = kCoins - std::stoi(price),
+               .flag = "IsPurchasedArea1",
+               .made = "True"});
+}
+
+// No flag: the pack must be on the disk before its flight ends, and a crash then keeps it.
+TEST_F(PurchaseDurability, APackFromTheShopIsSavedAsItIsTaken) {
+  StartOnMap({.coins = kCoins});
+  Quit();
+  Keep();
+  for (const char* tab : {"Coin", "Gem"}) {
+    SCOPED_TRACE(tab);
+    fs::remove_all(DataFile(""));
+    fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+    Start({"--offline"});
+    Do("until MAP_SCREEN; wait 2; tap CoinsButton; wait 1");
+    Do(std::string("tap ") + tab + "Tab; wait 1");
+    const Json before = State();
+    Do(std::string("tap ") + tab + "Pack1; wait 0.2");
+    Kill();
+    Start({"--offline"});
+    Do("wait 0.5");
+    const Json after = State();
+    EXPECT_GT(after["coins"].get<int>() + after["gems"].get<int>(),
+              before["coins"].get<int>() + before["gems"].get<int>());
+    Kill();
+  }
+}
+
+}  // namespace
+}  // namespace zorvas
