@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -536,6 +537,30 @@ std::string Masked(std::string_view line, const std::vector<Spelt>& secrets, boo
   return text;
 }
 
+constexpr std::string_view kSchemeEnd = "://";
+
+// What follows an address's "://" up to its path, query or fragment, or a character that no address holds.
+std::string_view AuthorityAt(std::string_view text, std::size_t start) {
+  const std::size_t end = text.find_first_of("/?#\\ \"<>^`{|}", start);
+  return text.substr(start, (end == text.npos ? text.size() : end) - start);
+}
+
+// Every address without its user part ("user:password@"), which a configured address may hold; with
+// `toTheEnd`, an address whose host the end cuts short loses all after "://", since it may be cut within one.
+std::string WithoutUserParts(std::string_view text, bool toTheEnd) {
+  std::string kept;
+  for (std::size_t from = 0;;) {
+    const std::size_t scheme = text.find(kSchemeEnd, from);
+    if (scheme == text.npos) return kept.append(text.substr(from));
+    const std::size_t start = scheme + kSchemeEnd.size();
+    const std::string_view authority = AuthorityAt(text, start);
+    kept.append(text.substr(from, start - from));
+    if (toTheEnd && start + authority.size() == text.size()) return kept.append(kMask);
+    const std::size_t at = authority.rfind('@');
+    from = at == authority.npos ? start : start + at + 1;
+  }
+}
+
 }  // namespace
 
 std::string Printable(std::string_view text) {
@@ -566,9 +591,30 @@ void RegisterSecret(std::string_view secret) {
 std::string Quotable(std::string_view text, std::size_t limit, bool cutShort) {
   std::size_t cut = std::min(text.size(), limit);
   while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+  const bool toTheEnd = cutShort || cut < text.size();
+  const std::string printed = WithoutUserParts(Printable(text.substr(0, cut)), toTheEnd);
   Secrets& secrets = TheSecrets();
   const std::lock_guard lock(secrets.mutex);
-  return Masked(Printable(text.substr(0, cut)), secrets.spelt, cutShort || cut < text.size());
+  return Masked(printed, secrets.spelt, toTheEnd);
+}
+
+std::string UserSecret(std::string_view address) {
+  const std::size_t scheme = address.find(kSchemeEnd);
+  if (scheme == address.npos) return "";
+  const std::string_view authority = AuthorityAt(address, scheme + kSchemeEnd.size());
+  const std::size_t at = authority.rfind('@');
+  if (at == authority.npos) return "";
+  const std::string_view user = authority.substr(0, at);
+  const std::size_t colon = user.find(':');
+  const std::string_view secret = colon == user.npos ? user : user.substr(colon + 1);
+  // As sent, with its escapes undone; masking finds it escaped again, as written.
+  std::string sent;
+  for (std::size_t at = 0; at < secret.size(); ++at) {
+    const auto byte = secret[at] == '%' ? HexAt(secret, at + 1, 2) : std::nullopt;
+    sent += byte ? static_cast<char>(*byte) : secret[at];
+    if (byte) at += 2;
+  }
+  return sent;
 }
 
 std::string Excerpt(std::string_view text) {

@@ -33,6 +33,10 @@ std::string Printable(std::string_view text);
 // registered so far; with `cutShort`, or when the limit cut it, a secret that the end parts leaves no piece.
 std::string Quotable(std::string_view text, std::size_t limit, bool cutShort);
 
+// The password in an address's user part, or the whole user part when it names no password; empty when the
+// address has none.
+std::string UserSecret(std::string_view address);
+
 // For a line, what a server sent that cannot be quoted whole, such as a reply that does not parse: its length
 // and first bytes, with every secret masked, also one that is cut short.
 std::string Excerpt(std::string_view text);
