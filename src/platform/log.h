@@ -9,12 +9,13 @@
 
 namespace zorvas::platform {
 
-// While one exists the log is appended to `file`. A full file becomes "<file>.old", so the log never takes
-// more than twice the cap.
+// While one exists the log is written to `file`, begun anew at each start with the last one kept as
+// "<file>.old"; a full file becomes "<file>.old" too, so that the two stay under 10 MiB. A line gives way
+// whenever the disk is nearly full, so that the log never takes the room that a save needs.
 class LogFile {
  public:
   // When `held`, the file is not even opened until Release(), and the lines wait in memory, neither written
-  // nor echoed, to be masked for the secrets known by then; destroyed before, it drops them.
+  // nor echoed, to be masked for the secrets known by then; destroyed before, it only echoes them.
   LogFile(const std::string& file, bool echoToStandardError, bool held = false);
   ~LogFile();
   void Release();
