@@ -118,6 +118,14 @@ void RegisterKeys(const json& values) {
   }
 }
 
+// A password in a configured address must never reach the log, in any spelling.
+void RegisterAddressSecrets(const json& values) {
+  const json flat = values.flatten();
+  for (const json& value : flat) {
+    if (value.is_string()) RegisterSecret(UserSecret(value.get<std::string>()));
+  }
+}
+
 // Any other number would pick an address that does not exist.
 void CheckEnvironment(const json& values, const std::string& file) {
   const json& environment = values.at(Pointer("/environment"));
@@ -141,6 +149,7 @@ Configuration::Configuration(const std::string& defaultsFile, const std::string&
   if (!overlayFile.empty()) Overlay(*values_, ReadObject(overlayFile), "", overlayFile);
   CheckEnvironment(*values_, overlayFile.empty() ? defaultsFile : overlayFile);
   if (values_->contains(Pointer(kKeys))) RegisterKeys(*values_);
+  RegisterAddressSecrets(*values_);
 }
 
 Configuration::~Configuration() = default;
@@ -152,6 +161,7 @@ int Configuration::Number(std::string_view pointer) const { return values_->at(P
 void Configuration::SetText(std::string_view pointer, std::string_view value) {
   values_->at(Pointer(pointer)) = value;
   if (pointer.starts_with(kKeys)) RegisterSecret(value);
+  RegisterSecret(UserSecret(value));
 }
 
 }  // namespace zorvas::platform

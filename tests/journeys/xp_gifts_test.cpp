@@ -61,7 +61,7 @@ class XpGifts : public Journey {
   void BeginEvening(std::vector<std::string> flags = {}) {
     fs::remove_all(DataFile(""));
     fs::copy(folder_.Path(), DataFile(""), fs::copy_options::recursive);
-    fs::remove(DataFile("log.txt"));
+    for (const char* log : {"log.txt", "log.txt.old"}) fs::remove(DataFile(log));
     flags.push_back("--offline");
     Start(std::move(flags));
   }
@@ -86,7 +86,9 @@ class XpGifts : public Journey {
   // How often each XP level was reported since the evening began: once, the first time its popup showed.
   std::map<int, int> LevelUpEvents() const {
     std::map<int, int> shown;
-    std::istringstream log(platform::ReadFile(DataFile("log.txt")).bytes);
+    // The evening's start and the one after it each begin a log.
+    std::istringstream log(platform::ReadFile(DataFile("log.txt.old")).bytes +
+                           platform::ReadFile(DataFile("log.txt")).bytes);
     for (std::string line; std::getline(log, line);) {
       if (const auto at = line.find("Event Xp Level Upgraded "); at != line.npos)
         ++shown[Json::parse(line.substr(line.find('{', at)))["Xp"].get<int>()];

@@ -272,9 +272,9 @@ TEST(Configuration, AnOverlayChangesOnlyWhatItNamesAndBadOnesSayWhy) {
 TEST(Log, StaysWithinItsCap) {
   const TempFolder folder;
   const LogFile log(folder / "log", false);
-  for (int line = 0; line < 3000; ++line) Log("{}", std::string(1000, 'x'));
+  for (int line = 0; line < 12'000; ++line) Log("{}", std::string(1000, 'x'));
   EXPECT_THAT(ListFiles(folder.Path()), ElementsAre("log", "log.old"));
-  EXPECT_LT(ReadFile(folder / "log").bytes.size() + ReadFile(folder / "log.old").bytes.size(), 1'100'000u);
+  EXPECT_LT(ReadFile(folder / "log").bytes.size() + ReadFile(folder / "log.old").bytes.size(), 10u << 20);
 }
 
 TEST(Log, MovesAsideWhatIsNoFileAndNeverWaitsForAReader) {

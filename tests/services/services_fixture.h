@@ -29,6 +29,7 @@ class ServicesFixture : public ModelFixture {
   // Starts the game, or starts it anew, and lets the calls of its start-up end.
   void Start() {
     Stop();
+    earlierLogs_ += platform::ReadFile(folder_ / "log.txt").bytes;  // each start begins a log anew
     Launch();
     Settle();
   }
@@ -60,13 +61,17 @@ class ServicesFixture : public ModelFixture {
     return visits.size() == 1 ? visits.front().body : std::to_string(visits.size()) + " calls";
   }
 
-  std::string LogText() const { return platform::ReadFile(folder_ / "log.txt").bytes; }
+  // Of every start of the test.
+  std::string LogText() const { return earlierLogs_ + platform::ReadFile(folder_ / "log.txt").bytes; }
 
   static constexpr char kAccount[] = R"({"userId":"48213","secretKeyDataDeletion":"k7Qw2","picUrl":"p"})";
 
   FakeServer server_;
   std::string address_ = server_.Address();  // empty: the embedded server
   std::optional<StandIns> standIns_;
+
+ private:
+  std::string earlierLogs_;
 };
 
 }  // namespace zorvas
