@@ -197,9 +197,7 @@ TEST(DataFolder, AdmitsOneGameAtATimeAndMustBeWritable) {
     EXPECT_THAT([&] { DataFolder second(folder.Path()); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
   }
-  // A start that did not go through leaves no lock file behind; one that did keeps it.
-  EXPECT_FALSE(std::filesystem::exists(folder / "lock"));
-  DataFolder{folder.Path()}.Keep();
+  // Kept, since another start may have it open.
   EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
   EXPECT_THAT([&] { DataFolder below(folder / "lock/data"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
