@@ -98,7 +98,9 @@ DataFolder::DataFolder(const std::string& path, const std::vector<std::string>& 
   if (const int why = WalkFolders(wanted, Walk::kMake)) throw Unwritable(wanted, std::strerror(why));
   path_ = std::filesystem::canonical(wanted, error);
   if (error) throw Unwritable(wanted, error.message());
-  lock_ = open(PathOf(kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  // Made only here, and not wherever a link in its place would lead.
+  lock_ = open(PathOf(kLockName).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (lock_ < 0 && errno == ELOOP) lock_ = open(PathOf(kLockName).c_str(), O_RDWR | O_CLOEXEC);
   if (lock_ < 0) throw Unwritable(wanted, std::strerror(errno));
   // The system drops this lock with the process, so a crash leaves nothing to clean up.
   if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

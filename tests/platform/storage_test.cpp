@@ -199,6 +199,11 @@ TEST(DataFolder, AdmitsOneGameAtATimeAndMustBeWritable) {
   }
   // Kept, since another start may have it open.
   EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
+  const TempFolder linked;
+  std::filesystem::create_symlink(folder / "elsewhere", linked / "lock");
+  EXPECT_THAT([&] { DataFolder through(linked.Path()); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+  EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
   EXPECT_THAT([&] { DataFolder below(folder / "lock/data"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
 }
