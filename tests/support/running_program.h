@@ -42,7 +42,11 @@ class RunningProgram {
     commands_ = fdopen(input[1], "w");
     answers_ = fdopen(output[0], "r");
   }
-  ~RunningProgram() { End(); }
+  // A test that stops early may leave it waiting for something that will not come.
+  ~RunningProgram() {
+    if (process_) kill(process_, SIGKILL);
+    End();
+  }
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
 
