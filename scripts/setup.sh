@@ -37,7 +37,7 @@ install_packages() {
   [ ${#missing[@]} -gt 0 ] || return 0
 
   if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || fail "There is no sudo here. As root, run: apt-get install ${missing[*]}"
+    command -v sudo >/dev/null || fail "There is no sudo here. As root, run: apt-get install -y --no-install-recommends ${missing[*]}"
     as_root=(sudo)
   fi
   say "Installing Debian packages: ${missing[*]}"

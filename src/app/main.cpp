@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "zorvas: %s\n", zorvas::platform::Printable(error.what()).c_str());
-    if (dynamic_cast<const zorvas::OptionError*>(&error))
-      options.host.dataDir = zorvas::NamedDataDir(argc, argv);
+    if (const auto* refused = dynamic_cast<const zorvas::OptionError*>(&error))
+      options.host.dataDir = refused->dataDir;
     // A game started from the desktop's menu has no terminal to print to.
     zorvas::ShowRefusal(error, options);
     return EXIT_FAILURE;

@@ -1,10 +1,12 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -23,23 +25,29 @@ void ReadSize(const std::string& text, platform::WindowOptions& window) {
   }
 }
 
-}  // namespace
-
+// By the same parser, with every other word let be.
 std::string NamedDataDir(int argc, char** argv) {
-  constexpr std::string_view kFlag = "--data-dir";
   std::string named;
-  for (int at = 1; at < argc; ++at) {
-    const std::string_view word = argv[at];
-    if (word == kFlag && at + 1 < argc) {
-      named = argv[++at];
-    } else if (word.starts_with(kFlag) && word.size() > kFlag.size() && word[kFlag.size()] == '=') {
-      named = word.substr(kFlag.size() + 1);
-    }
+  CLI::App app;
+  app.set_help_flag();
+  app.allow_extras();
+  app.add_option("--data-dir", named)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError&) {
+    return "";
   }
   return named;
 }
 
-std::optional<Options> ParseOptions(int argc, char** argv, Program program) {
+// A flag rather than a stray word, where there are both.
+std::string FirstUnknown(const std::vector<std::string>& words) {
+  const auto flag =
+      std::ranges::find_if(words, [](const std::string& word) { return word.starts_with('-'); });
+  return flag != words.end() ? *flag : words.front();
+}
+
+std::optional<Options> Parse(int argc, char** argv, Program program) {
   Options options;
   std::string size;
 
@@ -66,6 +74,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, Program program) {
     options.seed = std::random_device()();
   }
 
+  // So that an unknown flag can be named in the player's own words.
+  app.allow_extras();
   try {
     app.parse(argc, argv);
   } catch (const CLI::Success& request) {
@@ -73,6 +83,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, Program program) {
     return std::nullopt;
   } catch (const CLI::ParseError& error) {
     throw OptionError(error.what());
+  }
+  if (const std::vector<std::string> unknown = app.remaining(); !unknown.empty()) {
+    const std::string word = FirstUnknown(unknown);
+    throw OptionError(fmt::format("{} is not a flag that the game knows", word), word);
   }
   if (!size.empty()) ReadSize(size, options.window);
   // Empty would quietly mean the default, which the player did not ask for.
@@ -83,6 +97,18 @@ std::optional<Options> ParseOptions(int argc, char** argv, Program program) {
       throw OptionError(fmt::format("{} takes a {}, not \"\"", flag, what));
   }
   return options;
+}
+
+}  // namespace
+
+std::optional<Options> ParseOptions(int argc, char** argv, Program program) {
+  const std::string named = NamedDataDir(argc, argv);
+  try {
+    return Parse(argc, argv, program);
+  } catch (OptionError& error) {
+    error.dataDir = named;
+    throw;
+  }
 }
 
 }  // namespace zorvas

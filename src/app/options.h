@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "model/save/save_file.h"
 #include "platform/host.h"
@@ -31,15 +32,18 @@ enum class Program { kGame, kDriver };
 // The command line asks for something that cannot be meant. The message is one clear line.
 class OptionError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit OptionError(const std::string& message, std::string unknown = "")
+      : std::runtime_error(message), unknownWord(std::move(unknown)) {}
+
+  // A word of the line that names no flag of the program; empty when the fault lies elsewhere.
+  std::string unknownWord;
+  // The folder that the last --data-dir names, though the line is refused, so that the refusal can speak the
+  // language of its settings. Empty when none is named.
+  std::string dataDir;
 };
 
 // None when the line only asked for help or the version, which has then been printed. Throws OptionError
 // when it is wrong.
 std::optional<Options> ParseOptions(int argc, char** argv, Program program);
-
-// The folder that the last --data-dir names, even on a line that is refused, so that the refusal can speak
-// the language of its settings. Empty when none is named.
-std::string NamedDataDir(int argc, char** argv);
 
 }  // namespace zorvas

@@ -39,7 +39,10 @@ Notice NoticeFor(const std::exception& error) {
     }
     return {"Refusal_Config", {config->File(), config->Problem()}};
   }
-  if (dynamic_cast<const OptionError*>(&error)) return {"Refusal_Option", {error.what()}};
+  if (const auto* option = dynamic_cast<const OptionError*>(&error)) {
+    if (!option->unknownWord.empty()) return {"Refusal_Unknown_Flag", {option->unknownWord}};
+    return {"Refusal_Option", {error.what()}};
+  }
   return {"Refusal_Other", {error.what()}};
 }
 

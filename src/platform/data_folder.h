@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <ctime>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,9 +31,11 @@ std::string UserDataFolder();
 // long as this object lives.
 class DataFolder {
  public:
-  // An empty `path` means UserDataFolder(). Throws DataFolderError when the folder cannot be written or is
-  // in use.
-  explicit DataFolder(const std::string& path);
+  // An empty `path` means UserDataFolder(). Before anything is made, the path is checked, and so is that each
+  // of `mustRead` and its last good copy may be read where they are there. Only then are missing folders and
+  // the lock file made, and what is made stays, even when the start is refused after: by then another start
+  // may hold it. Throws DataFolderError when the folder cannot be written or is in use, and UnreadableFile.
+  explicit DataFolder(const std::string& path, const std::vector<std::string>& mustRead = {});
   ~DataFolder();
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
@@ -44,21 +43,10 @@ class DataFolder {
   // Absolute, without a trailing "/".
   const std::string& Path() const { return path_; }
   std::string PathOf(std::string_view name) const;
-  // The start went through. Until then, a lock file and folders that this object made are removed with it,
-  // and the folder's times put back, so that a refused start leaves the folder as it was.
-  void Keep();
 
  private:
-  int MakeFolders(const std::string& wanted);
-  void Undo();
-
   std::string path_;
   int lock_ = -1;
-  bool madeLock_ = false;
-  std::vector<std::string> madeFolders_;                // outermost first
-  std::optional<std::array<timespec, 2>> folderTimes_;  // last access and change, before the lock was made
-  std::string parent_;                                  // that holds the outermost folder made
-  std::optional<std::array<timespec, 2>> parentTimes_;
 };
 
 }  // namespace zorvas::platform

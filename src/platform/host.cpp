@@ -11,6 +11,11 @@ constexpr char kDefaultsFile[] = "/config/default.json";
 
 Host* current = nullptr;
 
+std::vector<std::string> WithSettings(std::vector<std::string> names) {
+  names.emplace_back(kSettingsFileName);
+  return names;
+}
+
 }  // namespace
 
 std::string FindContent() {
@@ -24,8 +29,7 @@ std::string FindContent() {
 Host::Host(const HostOptions& options)
     : contentDir(options.contentDir.empty() ? FindContent() : options.contentDir),
       config(contentDir + kDefaultsFile, options.configFile),
-      dataFolder(options.dataDir),
-      readable_(dataFolder, options.playerFiles),
+      dataFolder(options.dataDir, WithSettings(options.playerFiles)),
       log(dataFolder.PathOf("log.txt"), options.verbose, options.holdWrites),
       settings(dataFolder.PathOf(kSettingsFileName), GameSettingKind, options.holdWrites),
       http(options.offline),
@@ -36,20 +40,7 @@ Host::Host(const HostOptions& options)
 
 Host::~Host() { current = nullptr; }
 
-Host::ReadableFiles::ReadableFiles(const DataFolder& folder, std::vector<std::string> names) {
-  names.emplace_back(kSettingsFileName);
-  for (const std::string& name : names) {
-    // A copy too: whether it is needed is known only once another file has been mended for it.
-    for (const std::string& path : {folder.PathOf(name), folder.PathOf(name + ".last-good")}) {
-      // Nothing larger than an empty file is read here.
-      const FileContents file = ReadFile(path, 0);
-      if (file.status == FileContents::Status::kUnreadable) throw UnreadableFile(path, file.error);
-    }
-  }
-}
-
 void Host::Started() {
-  dataFolder.Keep();
   log.Release();
   settings.Release();
 }

@@ -23,10 +23,10 @@ struct HostOptions {
   bool verbose = false;
   bool headless = false;  // the desktop only records
   // Neither the log nor the settings reach the data folder before Started(), so that a start refused on the
-  // way leaves the folder as it found it.
+  // way writes none of the player's files.
   bool holdWrites = false;
   // Files of the data folder, beside the settings, that a start reads. Unless each of them and its last good
-  // copy may be read, the start is refused before any is touched.
+  // copy may be read, the start is refused before anything is made or touched.
   std::vector<std::string> playerFiles;
 };
 
@@ -53,13 +53,6 @@ class Host {
   const std::string contentDir;
   Configuration config;
   DataFolder dataFolder;
-
- private:
-  struct ReadableFiles {
-    ReadableFiles(const DataFolder& folder, std::vector<std::string> names);
-  } readable_;
-
- public:
   LogFile log;
   SettingsStore settings;
   Clock clock;

@@ -29,7 +29,8 @@ volatile std::sig_atomic_t quitSignalled = 0;
 
 // Only while a window polls for them; after it, a signal must end the process again.
 void CatchQuitSignals(bool caught) {
-  for (int signal : {SIGINT, SIGTERM}) std::signal(signal, caught ? [](int) { quitSignalled = 1; } : SIG_DFL);
+  for (int signal : {SIGINT, SIGTERM, SIGHUP})
+    std::signal(signal, caught ? [](int) { quitSignalled = 1; } : SIG_DFL);
 }
 
 bool IsSet(const char* variable) {

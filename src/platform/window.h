@@ -21,7 +21,7 @@ struct InputEvent {
     kBack,   // Escape or the device's back key
     kText,   // `text` was typed
     kErase,  // backspace
-    kQuit,   // the window was closed, or SIGINT or SIGTERM arrived
+    kQuit,   // the window was closed, or SIGINT, SIGTERM or SIGHUP arrived
   };
 
   Kind kind = Kind::kPress;

@@ -1,22 +1,19 @@
 #include <fcntl.h>
 #include <fmt/core.h>
-#include <netinet/in.h>
 #include <sys/file.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <map>
-#include <thread>
 #include <tuple>
 
 #include "journeys/journey.h"
 #include "platform/files.h"
 #include "platform/renderer.h"
+#include "support/loopback_display.h"
 #include "support/strange_files.h"
 
 namespace zorvas {
@@ -149,43 +146,6 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     ASSERT_TRUE(platform::ReplaceFile(DataFile("lock"), ""));
   }
 }
-
-// Listens on loopback where an X display would, and turns away whatever comes to show something there, so
-// that nothing waits for a button.
-class LoopbackDisplay {
- public:
-  LoopbackDisplay() {
-    constexpr int kFirstPort = 6000;
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    for (number_ = 50; number_ < 100; ++number_) {
-      address.sin_port = htons(kFirstPort + number_);
-      if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) break;
-    }
-    listen(listener_, 4);
-    doorman_ = std::thread([this] {
-      for (int visitor; (visitor = accept(listener_, nullptr, nullptr)) >= 0;) {
-        ++visits_;
-        close(visitor);
-      }
-    });
-  }
-  ~LoopbackDisplay() {
-    shutdown(listener_, SHUT_RDWR);
-    doorman_.join();
-    close(listener_);
-  }
-
-  std::string Name() const { return "127.0.0.1:" + std::to_string(number_); }
-  int Visits() const { return visits_; }
-
- private:
-  int listener_ = -1;
-  int number_ = 0;
-  std::atomic<int> visits_ = 0;
-  std::thread doorman_;
-};
 
 TEST_F(Journey, ARefusalToStartIsShownOnTheDisplayTooButHelpIsNot) {
   Start({"--offline"});

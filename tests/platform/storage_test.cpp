@@ -197,10 +197,13 @@ TEST(DataFolder, AdmitsOneGameAtATimeAndMustBeWritable) {
     EXPECT_THAT([&] { DataFolder second(folder.Path()); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
   }
-  // A start that did not go through leaves no lock file behind; one that did keeps it.
-  EXPECT_FALSE(std::filesystem::exists(folder / "lock"));
-  DataFolder{folder.Path()}.Keep();
+  // Kept, since another start may have it open.
   EXPECT_TRUE(std::filesystem::is_regular_file(folder / "lock"));
+  const TempFolder linked;
+  std::filesystem::create_symlink(folder / "elsewhere", linked / "lock");
+  EXPECT_THAT([&] { DataFolder through(linked.Path()); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
+  EXPECT_FALSE(std::filesystem::exists(folder / "elsewhere"));
   EXPECT_THAT([&] { DataFolder below(folder / "lock/data"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("cannot write")));
 }

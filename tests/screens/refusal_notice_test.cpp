@@ -19,6 +19,12 @@ using testing::HasSubstr;
 using testing::Not;
 using enum DataFolderError::Reason;
 
+void Refuse(std::vector<std::string> words) {
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  ParseOptions(static_cast<int>(argv.size()), argv.data(), Program::kGame);
+}
+
 struct Case {
   const char* settings;  // of the data folder; null for none
   std::function<void(const std::string& folder)> refuse;
@@ -67,6 +73,15 @@ TEST(RefusalNotice, TellsThePlayerWhatHappenedAndWhatToDoInTheirLanguage) {
       {R"({"lang": "Portuguese"})",
        [](const std::string&) { throw OptionError("--colour"); },
        {"não pode iniciar assim", "--colour", "--help"}},
+      {nullptr,
+       [](const std::string& folder) { throw DataFolderError(kUnwritable, folder, "cannot write"); },
+       {"Make sure that you can write to it"}},
+      // Named in the player's words, and not in the parser's English.
+      {R"({"lang": "Russian"})",
+       [](const std::string&) {
+         Refuse({"zorvas", "--offline", "--bogus=1", "stray"});
+       },
+       {"параметр --bogus=1 ей неизвестен", "--help"}},
       {R"({"lang": "Klingon"})",
        [](const std::string&) { throw std::runtime_error("no pictures"); },
        {"could not start", "no pictures"}},
@@ -79,6 +94,7 @@ TEST(RefusalNotice, TellsThePlayerWhatHappenedAndWhatToDoInTheirLanguage) {
     }
     try {
       refuse(data.Path());
+      ADD_FAILURE() << settings;
     } catch (const std::exception& error) {
       const RefusalWords words = RefusalNotice(error, options, RefusalLanguage(options));
       const std::string notice = words.notice + "\n" + words.button;
@@ -94,13 +110,17 @@ TEST(RefusalNotice, FindsTheFolderOfALineThatIsRefused) {
       {{"zorvas", "--size", "5x5", "--data-dir", "/a"}, "/a"},
       {{"zorvas", "--data-dir=/b", "--bogus"}, "/b"},
       {{"zorvas", "--data-dir", "/a", "--data-dir", "/c"}, "/c"},
+      {{"zorvas", "--config", "", "--data-dir", "/e"}, "/e"},
       {{"zorvas", "--bogus", "--data-dir"}, ""},
       {{"zorvas", "--data-directory", "/d"}, ""},
   };
   for (const auto& [words, folder] : lines) {
-    std::vector<char*> argv;
-    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-    EXPECT_EQ(NamedDataDir(static_cast<int>(argv.size()), argv.data()), folder) << words.back();
+    try {
+      Refuse(words);
+      ADD_FAILURE() << words.back();
+    } catch (const OptionError& error) {
+      EXPECT_EQ(error.dataDir, folder) << error.what();
+    }
   }
 }
 
@@ -125,6 +145,7 @@ TEST(RefusalBox, EveryNoticeFitsItsPanelInEveryLanguage) {
       std::make_exception_ptr(platform::ConfigurationError(config, "", platform::TextPosition{1234, 567})),
       std::make_exception_ptr(platform::ConfigurationError(config, "unknown key /server/analytics/key", {})),
       std::make_exception_ptr(OptionError("--data-dir: the folder name is empty")),
+      std::make_exception_ptr(OptionError("unknown", "--a-flag-that-no-one-has-ever-heard-of-before")),
       std::make_exception_ptr(std::runtime_error("Cannot draw in the window (no driver)")),
   };
   for (const LanguageName& language : kLanguages) {
