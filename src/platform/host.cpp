@@ -27,7 +27,7 @@ Host::Host(const HostOptions& options)
       dataFolder(options.dataDir),
       readable_(dataFolder, options.playerFiles),
       log(dataFolder.PathOf("log.txt"), options.verbose, options.holdWrites),
-      settings(dataFolder.PathOf(kSettingsFileName), GameSettingKind, options.holdWrites),
+      settings(dataFolder.PathOf(kSettingsFileName), options.settingShapes, options.holdWrites),
       http(options.offline),
       desktop(options.headless ? std::make_unique<Desktop>() : MakeSystemDesktop()) {
   if (current) throw std::logic_error("only one Host can exist at a time");

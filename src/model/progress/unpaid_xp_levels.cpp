@@ -9,6 +9,7 @@
 
 #include "model/design/xp_level_up_manager.h"
 #include "model/progress/game_data.h"
+#include "model/setting_kinds.h"
 #include "platform/bounded_json.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -18,7 +19,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view kStoredKey = "XpLevelsUnpaid";
+constexpr std::string_view kStoredKey = kUnpaidXpLevelsSetting;
 constexpr std::array<const char*, UnpaidXpLevels::kPartCount> kPartNames = {"coins", "gems", "extra"};
 constexpr char kSaved[] = "saved";
 constexpr int kFirstReachedLevel = 2;
