@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "model/save/save_file.h"
+#include "model/setting_kinds.h"
 #include "platform/host.h"
 #include "platform/window.h"
 #include "services/backend/player_profile.h"
@@ -16,7 +17,8 @@ namespace zorvas {
 // What the command line asks for.
 struct Options {
   platform::HostOptions host{.holdWrites = true,
-                             .playerFiles = {std::string(kSaveFileName), std::string(kProfileFileName)}};
+                             .playerFiles = {std::string(kSaveFileName), std::string(kProfileFileName)},
+                             .settingShapes = GameSettingShape};
   platform::WindowOptions window{.title = "Dorvana Zorvas"};
   std::uint64_t seed = 1;
   std::optional<std::int64_t> now;  // pins the wall clock

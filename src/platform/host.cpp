@@ -31,7 +31,7 @@ Host::Host(const HostOptions& options)
       config(contentDir + kDefaultsFile, options.configFile),
       dataFolder(options.dataDir, WithSettings(options.playerFiles)),
       log(dataFolder.PathOf("log.txt"), options.verbose, options.holdWrites),
-      settings(dataFolder.PathOf(kSettingsFileName), GameSettingKind, options.holdWrites),
+      settings(dataFolder.PathOf(kSettingsFileName), options.settingShapes, options.holdWrites),
       http(options.offline),
       desktop(options.headless ? std::make_unique<Desktop>() : MakeSystemDesktop()) {
   if (current) throw std::logic_error("only one Host can exist at a time");

@@ -28,6 +28,8 @@ struct HostOptions {
   // Files of the data folder, beside the settings, that a start reads. Unless each of them and its last good
   // copy may be read, the start is refused before anything is made or touched.
   std::vector<std::string> playerFiles;
+  // What the game stores under each key of its settings; empty: the store knows none of them.
+  SettingShapes settingShapes;
 };
 
 // The baked content: beside the programs in the build folder, above the tests there, or where

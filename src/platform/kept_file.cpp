@@ -1,8 +1,40 @@
 #include "platform/kept_file.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "platform/log.h"
 
 namespace zorvas::platform {
+namespace {
+
+using enum KeptFile::Verdict;
+using Reading = KeptFile::Reading;
+
+// A link, a folder or a pipe: nothing that the game's writes leave at a name of its own, whatever a link
+// leads to.
+bool OddThingAt(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+// Both lack the same keys and hold nothing of another type: one version, written before those keys existed.
+bool SameVersion(const Reading& file, const Reading& copy) {
+  return copy.verdict == kNotAsWritten && file.mistyped.empty() && copy.mistyped.empty() &&
+         file.lacking == copy.lacking;
+}
+
+// The copy lacks nothing that the file has and holds nothing of another type, where the file falls short
+// of it: a key that only the file lacks, or a value of another type, is damage.
+bool CopyIsNearer(const Reading& file, const Reading& copy) {
+  if (copy.verdict == kWhole) return true;
+  return copy.verdict == kNotAsWritten && copy.mistyped.empty() &&
+         std::ranges::includes(file.lacking, copy.lacking) &&
+         (file.lacking.size() > copy.lacking.size() || !file.mistyped.empty());
+}
+
+}  // namespace
 
 KeptFile::KeptFile(std::string path, Understood understood, int mode)
     : path_(std::move(path)), understood_(std::move(understood)), mode_(mode) {}
@@ -11,20 +43,29 @@ std::optional<std::string> KeptFile::Load() {
   const FileContents file = ReadFile(path_, kLargestStoredFile);
   if (file.status == FileContents::Status::kUnreadable) throw UnreadableFile(path_, file.error);
   mayWrite_ = true;
+  const auto textOf = [](std::optional<Copy> copy) {
+    return copy ? std::optional(std::move(copy->text)) : std::nullopt;
+  };
   if (file.Missing())
-    return Restore(LoadCopy());  // a crash between setting aside and putting the copy in place
-  switch (file ? understood_(file.bytes) : Verdict::kUnusable) {
-    case Verdict::kWhole: KeepCopy(file.bytes); return file.bytes;
-    case Verdict::kMended: return file.bytes;
-    case Verdict::kNotAsWritten: {
-      std::optional<std::string> copy = LoadCopy();
-      if (!copy) return file.bytes;  // perhaps from before a key was added
-      Log("{} is not as the game writes it", path_);
-      return SetAsideFor(std::move(copy));
+    return Restore(textOf(LoadCopy()));  // a crash between setting aside and putting the copy in place
+  const Reading reading = file ? understood_(file.bytes) : Reading{};
+  switch (reading.verdict) {
+    case kWhole: KeepCopy(file.bytes); return file.bytes;
+    case kMended: return file.bytes;
+    case kNotAsWritten: {
+      std::optional<Copy> copy = LoadCopy();
+      if (copy && CopyIsNearer(reading, copy->reading)) {
+        Log("{} is not as the game writes it", path_);
+        return SetAsideFor(std::move(copy->text));
+      }
+      // Perhaps from before a key was added, as a copy that lacks the same keys is too.
+      if (copy && !SameVersion(reading, copy->reading)) SetAsideCopy();
+      return file.bytes;
     }
-    case Verdict::kUnusable:
+    case kUnusable:
       if (file.Strange()) Log("{} is not a file of the game's, or too large to be one", path_);
-      return SetAsideFor(LoadCopy());
+      // A copy that is not whole either is still read rather than nothing, as a file without one would be.
+      return SetAsideFor(textOf(LoadCopy()));
   }
   return std::nullopt;
 }
@@ -43,19 +84,32 @@ std::optional<std::string> KeptFile::Restore(std::optional<std::string> copy) {
   return copy;
 }
 
-std::optional<std::string> KeptFile::LoadCopy() {
+std::optional<KeptFile::Copy> KeptFile::LoadCopy() {
+  if (OddThingAt(CopyPath())) {
+    SetAsideCopy();
+    return std::nullopt;
+  }
   const FileContents copy = ReadFile(CopyPath(), kLargestStoredFile);
   // Starting afresh would write over the one good copy.
   if (copy.status == FileContents::Status::kUnreadable) throw UnreadableFile(CopyPath(), copy.error);
-  if (copy && understood_(copy.bytes) == Verdict::kWhole) return copy.bytes;
+  if (copy) {
+    Reading reading = understood_(copy.bytes);
+    if (reading.verdict != kUnusable) return Copy{copy.bytes, std::move(reading)};
+  }
   // Damage since it was checked, or another program's doing.
-  if (!copy.Missing()) SetAside(CopyPath());
+  if (!copy.Missing()) SetAsideCopy();
   return std::nullopt;
 }
 
+void KeptFile::SetAsideCopy() const { SetAside(CopyPath()); }
+
 void KeptFile::KeepCopy(const std::string& text) const {
-  const FileContents copy = ReadFile(CopyPath(), kLargestStoredFile);
-  if (copy && copy.bytes == text) return;
+  // Nothing could replace a folder there, and a link is not written through.
+  if (OddThingAt(CopyPath())) {
+    SetAsideCopy();
+  } else if (const FileContents copy = ReadFile(CopyPath(), kLargestStoredFile); copy && copy.bytes == text) {
+    return;
+  }
   if (!ReplaceFile(CopyPath(), text, mode_)) Log("The last good copy of {} is not updated", path_);
 }
 
@@ -68,7 +122,7 @@ bool KeptFile::Write(std::string_view text, const std::function<void()>& inPlace
   if (inPlace) inPlace();
   // Only what the disk gives back is trusted as the copy.
   const FileContents back = ReadFile(path_, kLargestStoredFile);
-  if (back && back.bytes == text && understood_(back.bytes) == Verdict::kWhole) {
+  if (back && back.bytes == text && understood_(back.bytes).verdict == kWhole) {
     KeepCopy(back.bytes);
   } else {
     Log("{} does not read back as written", path_);
@@ -78,9 +132,11 @@ bool KeptFile::Write(std::string_view text, const std::function<void()>& inPlace
 
 bool KeptFile::Delete() {
   mayWrite_ = true;
-  // The copy first, or a crash in between would bring back what was deleted.
-  const bool deleted = DeleteFile(CopyPath());
-  return DeleteFile(path_) && deleted;
+  // What cannot be unlinked, a folder, is moved out of the way instead. The copy first, or a crash in between
+  // would bring back what was deleted.
+  const auto remove = [](const std::string& path) { return DeleteFile(path) || !SetAside(path).empty(); };
+  const bool deleted = remove(CopyPath());
+  return remove(path_) && deleted;
 }
 
 }  // namespace zorvas::platform

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -17,14 +18,22 @@ class KeptFile {
   // as the game writes it (a key is missing, or holds a value of another type), so that reading it would
   // fall back to defaults; a whole copy is likelier to be the player's.
   enum class Verdict { kUnusable, kNotAsWritten, kMended, kWhole };
-  using Understood = std::function<Verdict(const std::string& text)>;
+  struct Reading {
+    Verdict verdict = Verdict::kUnusable;
+    // Of a text kNotAsWritten: where it lacks a key, and where it holds a value of another type.
+    std::set<std::string> lacking;
+    std::set<std::string> mistyped;
+  };
+  using Understood = std::function<Reading(const std::string& text)>;
 
   KeptFile(std::string path, Understood understood, int mode);
 
-  // The text of the file, or of the last good copy when the file is missing, damaged, not as written, too
-  // large or not a file at all; a damaged one is set aside and the copy put in its place. Nothing when there
-  // is neither. Throws UnreadableFile, touching nothing more, when the file, or the copy that it needs, may
-  // not be read.
+  // The text of the file, or of the last good copy when the file is missing, damaged, too large, not a file
+  // at all, or not as written where the copy is nearer to it. A copy that is not whole itself is read as it
+  // stands when the file is missing or damaged, and left in place beside a file that lacks the same keys
+  // (both written before those keys existed). What is not used is set aside, and the copy put in the file's
+  // place. Nothing when there is neither. Throws UnreadableFile, touching nothing more, when the file, or the
+  // copy that it needs, may not be read.
   std::optional<std::string> Load();
   // Replaces the file, calls `inPlace`, and replaces the copy too once the file reads back as written. False
   // when the file could not be written, or was not loaded first.
@@ -36,10 +45,16 @@ class KeptFile {
   std::string CopyPath() const { return path_ + ".last-good"; }
 
  private:
+  struct Copy {
+    std::string text;
+    Reading reading;
+  };
+
   // The copy, when there is one, is put in the file's place.
   std::optional<std::string> Restore(std::optional<std::string> copy);
   std::optional<std::string> SetAsideFor(std::optional<std::string> copy);
-  std::optional<std::string> LoadCopy();
+  std::optional<Copy> LoadCopy();
+  void SetAsideCopy() const;
   void KeepCopy(const std::string& text) const;
 
   std::string path_;

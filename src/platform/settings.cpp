@@ -1,12 +1,8 @@
 #include "platform/settings.h"
 
-#include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <utility>
 
-#include "platform/bounded_json.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/stored_json.h"
@@ -21,42 +17,45 @@ bool IsInt(const json& value) {
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
 }
 
-// Whether `value` is of the type that the game stores under a key of `kind`. A text whose contents are not
+// Whether `value` is of the type that the game stores under a key of `shape`. A text whose contents are not
 // as written is left to its reader when there is no copy to prefer (`inner` false).
-bool Holds(SettingKind kind, const json& value, bool inner = true) {
-  switch (kind) {
+bool Holds(const SettingShape& shape, const json& value, bool inner = true) {
+  switch (shape.kind) {
     case SettingKind::kAny: return true;
     case SettingKind::kInteger: return IsInt(value);
-    case SettingKind::kText: return value.is_string();
-    case SettingKind::kXpLevelList:
-      return value.is_string() && (!inner || IsXpLevelList(value.get<std::string>()));
+    case SettingKind::kText:
+      return value.is_string() && (!inner || !shape.asWritten || shape.asWritten(value.get<std::string>()));
   }
   return false;
 }
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::string file, SettingKinds kinds, bool held)
-    : kinds_(std::move(kinds)),
+SettingsStore::SettingsStore(std::string file, SettingShapes shapes, bool held)
+    : shapes_(std::move(shapes)),
       file_(
           std::move(file), [this](const std::string& text) { return Judge(text); }, kPrivateFileMode),
       held_(held) {
   if (const std::optional<std::string> text = file_.Load()) Load(ParseStoredJson(*text, file_.Path()));
 }
 
-SettingKind SettingsStore::KindOf(std::string_view key) const {
-  return kinds_ ? kinds_(key) : SettingKind::kAny;
+SettingShape SettingsStore::ShapeOf(std::string_view key) const {
+  return shapes_ ? shapes_(key) : SettingShape{};
 }
 
-KeptFile::Verdict SettingsStore::Judge(const std::string& text) const {
+// No key is needed, so none is lacking.
+KeptFile::Reading SettingsStore::Judge(const std::string& text) const {
+  using enum KeptFile::Verdict;
   int mends = 0;
   // Unlogged: Load() logs the mends of the text that it uses.
   const json stored = ParseStoredJson(text, "", &mends);
-  if (!stored.is_object()) return KeptFile::Verdict::kUnusable;
+  KeptFile::Reading reading;
+  if (!stored.is_object()) return reading;
   for (const auto& [key, value] : stored.items()) {
-    if (!Holds(KindOf(key), value)) return KeptFile::Verdict::kNotAsWritten;
+    if (!Holds(ShapeOf(key), value)) reading.mistyped.insert(key);
   }
-  return mends > 0 ? KeptFile::Verdict::kMended : KeptFile::Verdict::kWhole;
+  reading.verdict = !reading.mistyped.empty() ? kNotAsWritten : mends > 0 ? kMended : kWhole;
+  return reading;
 }
 
 SettingsStore::~SettingsStore() { Save(); }
@@ -64,7 +63,7 @@ SettingsStore::~SettingsStore() { Save(); }
 // What is dropped is gone from the next write, which can then become the last good copy.
 void SettingsStore::Load(const json& stored) {
   for (const auto& [key, value] : stored.items()) {
-    if (!Holds(KindOf(key), value, /*inner=*/false)) {
+    if (!Holds(ShapeOf(key), value, /*inner=*/false)) {
       Log("The setting {} is not of the type that the game writes there, and is dropped", key);
       changed_ = true;
     } else if (value.is_string()) {
@@ -97,11 +96,11 @@ void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
 void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void SettingsStore::Set(std::string_view key, Value value) {
-  const SettingKind kind = KindOf(key);
+  const SettingKind kind = ShapeOf(key).kind;
   const bool isInt = std::holds_alternative<int>(value);
   if (kind != SettingKind::kAny && isInt != (kind == SettingKind::kInteger)) {
-    throw std::logic_error(
-        fmt::format("the setting {} does not hold {}", key, isInt ? "an integer" : "a text"));
+    Log("The setting {} does not hold {}, and is not stored", key, isInt ? "an integer" : "a text");
+    return;
   }
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;

@@ -8,6 +8,7 @@
 
 #include "engine/world.h"
 #include "model/progress/game_data.h"
+#include "model/setting_kinds.h"
 #include "model/start_model.h"
 #include "model/text/localization_manager.h"
 #include "model/text/string_constant.h"
@@ -39,7 +40,8 @@ class ModelFixture : public testing::Test {
   virtual void OnLaunch() {}
 
   void Launch() {
-    host_.emplace(platform::HostOptions{.dataDir = folder_.Path(), .headless = true});
+    host_.emplace(platform::HostOptions{
+        .dataDir = folder_.Path(), .headless = true, .settingShapes = GameSettingShape});
     WallClock().Pin(now_);
     WallClock().PinZone(0);
     audio_.emplace(/*silent=*/true);

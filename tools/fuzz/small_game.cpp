@@ -12,6 +12,7 @@
 #include "model/design/upgrade_deseigner.h"
 #include "model/design/xp_level_up_manager.h"
 #include "model/progress/game_data.h"
+#include "model/setting_kinds.h"
 #include "model/start_model.h"
 #include "model/tarvo_constant.h"
 #include "model/time/shared_clock.h"
@@ -92,7 +93,7 @@ void Restart(const std::string& save, const std::string& settings) {
   std::destroy_at(store);
   Put(kSaveFile, save);
   Put(kSettingsFile, settings);
-  std::construct_at(store, DataPath(kSettingsFile), platform::GameSettingKind);
+  std::construct_at(store, DataPath(kSettingsFile), GameSettingShape);
 
   WallClock().Pin(kStartTime);
   Constant::Restore();

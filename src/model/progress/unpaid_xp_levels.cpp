@@ -10,6 +10,7 @@
 #include "model/design/xp_level_up_manager.h"
 #include "model/progress/game_data.h"
 #include "model/progress/save_fingerprint.h"
+#include "model/setting_kinds.h"
 #include "platform/bounded_json.h"
 #include "platform/files.h"
 #include "platform/host.h"
@@ -19,7 +20,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr std::string_view kStoredKey = "XpLevelsUnpaid";
+constexpr std::string_view kStoredKey = kUnpaidXpLevelsSetting;
 constexpr std::array<const char*, UnpaidXpLevels::kPartCount> kPartNames = {"coins", "gems", "extra"};
 constexpr char kSaved[] = "saved";
 constexpr int kFirstReachedLevel = 2;

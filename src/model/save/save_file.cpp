@@ -22,21 +22,27 @@ bool SameKind(const Json& expected, const Json& found) {
   return found.type() == expected.type();
 }
 
-// Whether `found` has every key of `expected`, each holding a value of the same kind, as deep as `expected`
-// goes. Entries of a list past the end of the other are not compared.
-bool AsWritten(const Json& expected, const Json& found) {
-  if (!SameKind(expected, found)) return false;
-  if (expected.is_object()) {
+// Where `found` lacks a key of `expected`, or holds a value of another kind under it, as deep as `expected`
+// goes, each by its path of keys. Entries of a list past the end of the other are not compared.
+void Compare(const Json& expected, const Json& found, const std::string& at,
+             platform::KeptFile::Reading& into) {
+  if (!SameKind(expected, found)) {
+    into.mistyped.insert(at);
+  } else if (expected.is_object()) {
     for (const auto& [key, value] : expected.items()) {
-      const auto at = found.find(key);
-      if (at == found.end() || !AsWritten(value, *at)) return false;
+      const auto inside = found.find(key);
+      const std::string path = at + "/" + key;
+      if (inside == found.end()) {
+        into.lacking.insert(path);
+      } else {
+        Compare(value, *inside, path, into);
+      }
     }
   } else if (expected.is_array()) {
     for (std::size_t i = 0; i < std::min(expected.size(), found.size()); ++i) {
-      if (!AsWritten(expected[i], found[i])) return false;
+      Compare(expected[i], found[i], at + "/" + std::to_string(i), into);
     }
   }
-  return true;
 }
 
 // A tree as built, with every recipe in each list so that the entries of any real list are compared too.
@@ -52,13 +58,16 @@ SaveFile::SaveFile(std::string path)
           std::move(path), [this](const std::string& text) { return Judge(text); },
           platform::kOrdinaryFileMode) {}
 
-platform::KeptFile::Verdict SaveFile::Judge(const std::string& text) const {
+platform::KeptFile::Reading SaveFile::Judge(const std::string& text) const {
   using enum platform::KeptFile::Verdict;
   int mends = 0;
   const Json root = platform::ParseStoredJson(text, "", &mends);
-  if (!root.is_object()) return kUnusable;
-  if (!AsWritten(Json::parse(shape_), root)) return kNotAsWritten;
-  return mends > 0 ? kMended : kWhole;
+  platform::KeptFile::Reading reading;
+  if (!root.is_object()) return reading;
+  Compare(Json::parse(shape_), root, "", reading);
+  const bool asWritten = reading.lacking.empty() && reading.mistyped.empty();
+  reading.verdict = !asWritten ? kNotAsWritten : mends > 0 ? kMended : kWhole;
+  return reading;
 }
 
 bool SaveFile::Load(GAME_DATA& data) {

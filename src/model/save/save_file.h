@@ -28,7 +28,7 @@ class SaveFile {
   void Delete();
 
  private:
-  platform::KeptFile::Verdict Judge(const std::string& text) const;
+  platform::KeptFile::Reading Judge(const std::string& text) const;
 
   platform::KeptFile file_;
   std::string shape_;  // what a tree as built is saved as: the keys that every save holds, and their types

@@ -1,23 +1,22 @@
-#include "platform/setting_kinds.h"
+#include "model/setting_kinds.h"
 
 #include <algorithm>
-#include <array>
+#include <nlohmann/json.hpp>
 
 #include "platform/bounded_json.h"
 
-namespace zorvas::platform {
+namespace zorvas {
 
-SettingKind GameSettingKind(std::string_view key) {
-  // Writing an integer under any other key throws, so that no new one is missed here.
-  constexpr std::array<std::string_view, 5> kIntegers = {"Ad_Index", "BRASSWICK_ADS_COUNT", "ChefId",
-                                                         "Notification", "gameAliveUserID"};
-  if (std::ranges::find(kIntegers, key) != kIntegers.end()) return SettingKind::kInteger;
-  return key == "XpLevelsUnpaid" ? SettingKind::kXpLevelList : SettingKind::kText;
+platform::SettingShape GameSettingShape(std::string_view key) {
+  using enum platform::SettingKind;
+  if (std::ranges::find(kIntegerSettings, key) != kIntegerSettings.end()) return {kInteger};
+  if (key == kUnpaidXpLevelsSetting) return {kText, IsXpLevelList};
+  return {kText};
 }
 
 bool IsXpLevelList(std::string_view text) {
   using nlohmann::json;
-  const json list = ParseJson(text);
+  const json list = platform::ParseJson(text);
   const auto isEntry = [](const json& entry) {
     const auto holds = [&entry](const char* key, bool (json::*kind)() const noexcept, bool needed) {
       const auto found = entry.find(key);
@@ -33,4 +32,4 @@ bool IsXpLevelList(std::string_view text) {
   return list.is_array() && std::ranges::all_of(list, isEntry);
 }
 
-}  // namespace zorvas::platform
+}  // namespace zorvas
