@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/animation/rig.h"
 #include "engine/content/content.h"
 #include "model/tables/table.h"
 #include "platform/bounded_json.h"
@@ -171,6 +172,21 @@ TEST(DeepTexts, EveryReaderReadsTextsAsDeepAsTheLimitAndNoDeeper) {
       }
     }
   }
+}
+
+// Unfolding a rig recurses once for each level of its parts: the deepest rig that the limit lets through
+// unfolds, and one level more is refused as it is read.
+TEST(DeepTexts, ARigAsDeepAsTheLimitUnfolds) {
+  const auto read = [](int levels) {
+    std::string rig = "{}";
+    for (int level = 0; level < levels; ++level) rig = R"({"parts": [)" + rig + "]}";
+    return ReadContent("animation/kitchen/rigs.json", R"({"pan": )" + rig + "}", [levels](Content& content) {
+      EXPECT_EQ(content.GetRig("kitchen/pan")->parts.size(), static_cast<std::size_t>(levels));
+    });
+  };
+  const int deepest = (platform::kDeepestJson - 2) / 2;  // below the file's object and the rig's
+  EXPECT_EQ(read(deepest), std::nullopt);
+  EXPECT_THAT(read(deepest + 1).value_or(""), HasSubstr("nested deeper"));
 }
 
 // The house ads' XML is a server's text too: elements nested too deep are refused, however they hide among
