@@ -65,10 +65,12 @@ json ReadObject(const std::string& file) {
   if (contents.status == kNotAFile) Refuse(file, "not a regular file");
   if (contents.status == kTooLarge) Refuse(file, "larger than any configuration could be");
   if (!contents) Refuse(file, "cannot be read");
-  json values = ParseJson(contents.bytes);
-  if (values.is_discarded() && !NestsWithinLimit(contents.bytes))
+  json values;
+  try {
+    values = ParseJsonOrThrow(contents.bytes);
+  } catch (const NestedTooDeep&) {
     Refuse(file, "nested deeper than any configuration could be");
-  if (values.is_discarded()) {
+  } catch (const json::exception&) {
     const std::optional<TextPosition> stop = WhereParsingStops(contents.bytes);
     Refuse(file,
            stop ? fmt::format("not JSON: it stops parsing at line {}, column {}", stop->line, stop->column)

@@ -113,9 +113,10 @@ std::string Content::Read(const std::string& path) const {
 Json Content::ReadJson(const std::string& path) const {
   const std::string text = Read(path);
   // A downloaded kitchen is a server's text too, and reading a deeper one would overflow the stack.
-  if (!platform::NestsWithinLimit(text)) throw ContentError(path + ": nested deeper than any content");
   try {
-    return Json::parse(text, nullptr, true, /*ignore_comments=*/true);
+    return platform::ParseJsonOrThrow<Json>(text, platform::JsonComments::kAllowed);
+  } catch (const platform::NestedTooDeep&) {
+    throw ContentError(path + ": nested deeper than any content");
   } catch (const Json::exception& error) {
     throw ContentError(fmt::format("{}: {}", path, error.what()));
   }

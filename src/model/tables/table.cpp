@@ -23,9 +23,10 @@ Table Table::Load(std::string_view name) {
 
 Table Table::Parse(std::string_view text, std::string file) {
   // The tables of a downloaded kitchen are a server's text.
-  if (!platform::NestsWithinLimit(text)) throw TableError(file + ": nested deeper than any table");
   try {
-    return Table(std::make_shared<const Json>(Json::parse(text)), file);
+    return Table(std::make_shared<const Json>(platform::ParseJsonOrThrow<Json>(text)), file);
+  } catch (const platform::NestedTooDeep&) {
+    throw TableError(file + ": nested deeper than any table");
   } catch (const Json::exception& error) {
     throw TableError(fmt::format("{}: {}", file, error.what()));
   }

@@ -24,7 +24,8 @@ constexpr const char* kStateNames[] = {
 };
 
 std::string WithoutKey(const std::string& jsonString) {
-  auto body = nlohmann::ordered_json::parse(jsonString);
+  auto body = platform::ParseJson<nlohmann::ordered_json>(jsonString);
+  if (!body.is_object()) return platform::Excerpt(jsonString);
   body.erase(ATTRIBUTE_SECRET_KEY);
   return CompactJson(body);
 }
