@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -106,6 +107,16 @@ void SettingsStore::Set(std::string_view key, Value value) {
   if (found != values_.end() && found->second == value) return;
   values_[std::string(key)] = std::move(value);
   changed_ = true;
+}
+
+void SettingsStore::Restore(std::string_view key, const nlohmann::json& value) {
+  if (value.is_string()) {
+    Set(key, value.get<std::string>());
+  } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
+    Set(key, value.get<int>());
+  } else {
+    DeleteKey(key);
+  }
 }
 
 void SettingsStore::DeleteKey(std::string_view key) { changed_ |= values_.erase(std::string(key)) > 0; }

@@ -49,6 +49,8 @@ class SettingsStore {
   void DeleteAll();
   // Every key with its value, as the file holds them.
   nlohmann::json Values() const;
+  // Stores one value as Values() gives it; null, or what is neither a text nor an integer, deletes the key.
+  void Restore(std::string_view key, const nlohmann::json& value);
 
   // Writes only when something changed. A failure is logged and leaves the old file; the next call tries
   // again.

@@ -140,5 +140,28 @@ TEST_F(PurchaseDurability, APackFromTheShopIsSavedAsItIsTaken) {
   }
 }
 
+// Supplies for gems have no flag either: the price and the supplies reach the disk before the flight.
+TEST_F(PurchaseDurability, SuppliesBoughtForGemsAreSavedWithTheirPrice) {
+  StartOnMap({.gems = 150, .supplies = 2});
+  Quit();
+  Keep();
+  for (const char* offer : {"BuyOneSupply", "RefillSupplies"}) {
+    SCOPED_TRACE(offer);
+    fs::remove_all(DataFile(""));
+    fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+    Start({"--offline"});
+    Do("until MAP_SCREEN; wait 2; tap SuppliesButton; wait 1");
+    Do(std::string("tap ") + offer + "; wait 0.2");
+    Kill();
+    Start({"--offline"});
+    Do("wait 0.5");
+    const Json after = State();
+    const bool single = std::string_view(offer) == "BuyOneSupply";
+    EXPECT_EQ(after["gems"], single ? 130 : 50);
+    EXPECT_EQ(after["supplies"], single ? 3 : 5);
+    Kill();
+  }
+}
+
 }  // namespace
 }  // namespace zorvas

@@ -18,7 +18,7 @@ using platform::SettingKind;
 // Every call that stores or reads a setting in the game's sources, by the key that it names: a text in
 // quotes, or a constant of the same file or another that holds one.
 std::map<std::string, std::set<std::string>> KeysByCall() {
-  const std::regex constant(R"((\w+)(?:\[\])?\s*=\s*"([^"]+)\")");
+  const std::regex constant(R"((\w+)(?:\[\])?\s*=\s*"([^"]+)\"\s*[;,}])");
   const std::regex call(R"(\b(SetInt|GetInt|SetString)\(\s*("[^"]+"|[\w:]+)\s*[,)])");
   std::map<std::string, std::string> constants;
   std::vector<std::pair<std::string, std::string>> calls;

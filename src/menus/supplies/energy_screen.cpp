@@ -1,10 +1,9 @@
 #include "menus/supplies/energy_screen.h"
 
-#include <numeric>
-
 #include "kitchen/fly_ins/reward_fly_in.h"
 #include "menus/controller/game_manager.h"
 #include "model/progress/game_data.h"
+#include "model/progress/purchase.h"
 #include "model/tarvo_constant.h"
 #include "model/text/localization_manager.h"
 #include "progression/map/map_screen.h"
@@ -54,7 +53,7 @@ void EnergyScreen::Reset() {
 double EnergyScreen::Room() const {
   const GameData& data = GameData::Instance();
   if (data.IsEnergyFull()) return 0;
-  return data.EnergyMaxValue() - data.ENERGY() - std::accumulate(flying_.begin(), flying_.end(), 0);
+  return data.EnergyMaxValue() - data.ENERGY();
 }
 
 bool EnergyScreen::Buy(int supplies, int price) {
@@ -65,13 +64,15 @@ bool EnergyScreen::Buy(int supplies, int price) {
     return false;
   }
   if (supplies <= 0) return false;
-  data.SubGems(price);
-  flying_.push_back(supplies);
-  GameHudEffect::Insatnce->AddEffect(*ennergyTramsform, this, EFFECT_TYPE::ENERGY, supplies);
+  // Saved before the flight: a crash while it flies must cost neither the gems nor the supplies.
+  MakePurchase([&] {
+    data.SubGems(price);
+    data.AddEnergy(supplies);
+  });
+  GameHudEffect::Insatnce->ShowEffect(*ennergyTramsform, nullptr, EFFECT_TYPE::ENERGY, supplies);
+  Reset();
   return true;
 }
-
-void EnergyScreen::EffectOver(EFFECT_TYPE) { flying_.pop_front(); }
 
 void EnergyScreen::GetOneSupply() {
   const int price = GameData::Instance().SupplyGemsValue();

@@ -1,17 +1,15 @@
 #pragma once
 
 #include <array>
-#include <deque>
 
 #include "engine/singleton.h"
 #include "engine/ui/text.h"
-#include "kitchen/fly_ins/effect_listner.h"
 
 namespace zorvas {
 
-// The supplies popup: one supply or a refill for gems, and a video that pays gems. Supplies that are still
-// flying to the status bar count as owned, so a quick second press cannot pay for what will not fit.
-class EnergyScreen : public SceneSingleton<EnergyScreen>, public IEffectListner {
+// The supplies popup: one supply or a refill for gems, and a video that pays gems. What is bought is credited
+// and saved with its price at the press, and its flight to the status bar only shows it.
+class EnergyScreen : public SceneSingleton<EnergyScreen> {
  public:
   // Shows the offers, or that supplies are full.
   void Reset();
@@ -20,8 +18,6 @@ class EnergyScreen : public SceneSingleton<EnergyScreen>, public IEffectListner 
   void OnRefillEnergy();
   void OnWatchVideoForEnergy();
   static bool IsRewardedVideoAdAvailable();
-
-  void EffectOver(EFFECT_TYPE landed) override;
 
   Handle<Node> ennergyTramsform;  // where flights start
   Handle<Node> VideoButton;
@@ -43,8 +39,6 @@ class EnergyScreen : public SceneSingleton<EnergyScreen>, public IEffectListner 
   double Room() const;
   // False when nothing was bought.
   bool Buy(int supplies, int price);
-
-  std::deque<int> flying_;
 };
 
 }  // namespace zorvas

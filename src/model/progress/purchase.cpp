@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "model/progress/game_data.h"
@@ -49,19 +48,7 @@ std::optional<Unsaved> ReadUnsaved() {
 
 void PutBack(const Json& before) {
   platform::SettingsStore& store = Settings();
-  for (const auto& [key, value] : before.items()) {
-    try {
-      if (value.is_string()) {
-        store.SetString(key, value.get<std::string>());
-      } else if (value.is_number_integer() && std::in_range<int>(value.get<int64_t>())) {
-        store.SetInt(key, value.get<int>());
-      } else {
-        store.DeleteKey(key);
-      }
-    } catch (const std::logic_error&) {
-      // A value of a kind that the game never writes under its key: it was not written here either.
-    }
-  }
+  for (const auto& [key, value] : before.items()) store.Restore(key, value);
 }
 
 // The old values of what `change` does to the settings, added to those of an earlier purchase that waits on
