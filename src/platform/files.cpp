@@ -129,7 +129,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, int mode) {
   const std::string folder = fs::path(path).parent_path();
   const std::string draft = path + ".new";
   CreateFolders(folder);
-  unlink(draft.c_str());  // one left by a crash may have a wider mode
+  // One left by a crash may have a wider mode; a folder there would fail every write to come.
+  if (unlink(draft.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) SetAside(draft);
 
   const Descriptor file(draft, O_WRONLY | O_CREAT | O_EXCL, mode);
   const bool replaced = file.IsOpen() &&                                          //
@@ -146,9 +147,9 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, int mode) {
 }
 
 std::string SetAside(const std::string& path) {
-  std::error_code error;
   std::string aside = path + ".damaged";
-  for (int copy = 2; fs::exists(aside, error); ++copy) aside = fmt::format("{}.damaged-{}", path, copy);
+  // A dangling link is something too: it must not be renamed over.
+  for (int copy = 2; PathExists(aside); ++copy) aside = fmt::format("{}.damaged-{}", path, copy);
   if (!MovePath(path, aside)) return "";
   Log("{} is damaged and was set aside as {}", path, aside);
   return aside;

@@ -30,6 +30,21 @@ TEST(Files, AFailureAtAnyStepLeavesTheOldFileAndNothingElse) {
   }
 }
 
+// Whatever a crash or a hostile disk left at the draft's name, the next write goes through and reaches
+// nothing outside; what is set aside never replaces something already there, a dangling link included.
+TEST(Files, ANameInTheWayOfTheDraftIsSetAsideAndNothingIsRenamedOver) {
+  for (const char* kind : kStrangeThings) {
+    SCOPED_TRACE(kind);
+    const TempFolder folder;
+    PutStrangeThing(kind, folder / "save.new");
+    std::filesystem::create_symlink(folder / "gone", folder / "save.new.damaged");
+    EXPECT_TRUE(ReplaceFile(folder / "save", "new"));
+    EXPECT_EQ(ReadFile(folder / "save").bytes, "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "save.new.damaged"));
+    EXPECT_FALSE(PathExists(folder / "gone"));
+  }
+}
+
 TEST(Files, TellMissingUnreadableAndStrangeApart) {
   using enum FileContents::Status;
   const TempFolder folder;
