@@ -27,11 +27,13 @@ using nlohmann::ordered_json;
 
 constexpr char kLoopback[] = "127.0.0.1";
 constexpr std::size_t kMaxBodyBytes = 64 << 10;
-constexpr std::size_t kMaxHeadBytes = 16 << 10;
-// A few times what the largest package takes to reach a game that reads it a frame at a time. A client that
-// leaves a thread waiting longer than the patience while another waits for one loses its connection.
-constexpr Connections::Limits kLimits{
-    .exchange = std::chrono::seconds(10), .patience = std::chrono::seconds(1), .threads = 8, .queued = 64};
+// The exchange's limit is a few times what the largest package takes to reach a game that reads it a frame
+// at a time.
+constexpr Connections::Limits kLimits{.exchange = std::chrono::seconds(10),
+                                      .patience = std::chrono::seconds(1),
+                                      .threads = 8,
+                                      .gathering = 128,
+                                      .maxRequestBytes = kMaxBodyBytes + (16 << 10)};
 
 std::string WebFolder() { return platform::Host::Current().contentDir + "/../www"; }
 
@@ -42,7 +44,7 @@ struct EmbeddedServer::State {
   using Call = std::function<ordered_json(const Reply& body)>;
 
   Backend backend{DataPath("server/accounts.json"), WallClock()};
-  LimitedHttpServer http{kLimits, kMaxHeadBytes + kMaxBodyBytes};
+  LimitedHttpServer http{kLimits};
   std::string address;
   std::future<void> listening;
 
@@ -143,11 +145,12 @@ EmbeddedServer::~EmbeddedServer() {
   }
   if (state_->listening.valid()) state_->listening.wait();
   const Connections::Counts counts = state_->http.Tally();
-  if (counts.expired + counts.stalled + counts.cut + counts.refused + counts.abandoned > 0) {
-    Log("The embedded server ended {} connections at their time limit, {} whose client fell silent, {} to "
+  // Not "embedded": the word is the stand-in's session cookie, which the log masks.
+  if (counts.expired + counts.stalled + counts.cut + counts.dropped + counts.abandoned > 0) {
+    Log("The stand-in server ended {} connections at their time limit, {} whose client fell silent, {} to "
         "make "
-        "room, {} for want of room and {} on quitting",
-        counts.expired, counts.stalled, counts.cut, counts.refused, counts.abandoned);
+        "room, {} that overflowed, sent too much or too little and {} on quitting",
+        counts.expired, counts.stalled, counts.cut, counts.dropped, counts.abandoned);
   }
 }
 

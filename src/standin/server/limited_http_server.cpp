@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 
 namespace zorvas {
@@ -22,12 +24,21 @@ class HandOver final : public httplib::TaskQueue {
 // A client's connection, where every read and write first waits within the Connections' limits.
 class ClientStream final : public httplib::Stream {
  public:
-  ClientStream(Connections::Client& client, std::size_t maxBytes) : client_(client), left_(maxBytes) {}
+  ClientStream(Connections::Client& client, std::size_t maxBytes)
+      : client_(client), received_(client.TakeReceived()), left_(maxBytes - received_.size()) {}
 
-  bool is_readable() const override { return begin_ != end_ || client_.AwaitReadable(); }
+  bool is_readable() const override {
+    return !received_.empty() || begin_ != end_ || client_.AwaitReadable();
+  }
   bool is_writable() const override { return client_.AwaitWritable(); }
 
   ssize_t read(char* to, std::size_t size) override {
+    if (!received_.empty()) {
+      const std::size_t taken = std::min(size, received_.size() - receivedTaken_);
+      std::memcpy(to, received_.data() + receivedTaken_, taken);
+      if ((receivedTaken_ += taken) == received_.size()) received_.clear();
+      return static_cast<ssize_t>(taken);
+    }
     if (begin_ == end_) {
       const ssize_t got = Receive();
       if (got <= 0) return got;
@@ -79,16 +90,35 @@ class ClientStream final : public httplib::Stream {
   }
 
   Connections::Client& client_;
+  std::string received_;  // gathered before, and read first
+  std::size_t receivedTaken_ = 0;
   std::size_t left_;  // that the client may still send
   std::array<char, 4096> buffer_{};
   std::size_t begin_ = 0, end_ = 0;
 };
 
+// Whether the head has ended, and the body that it announces has come. A head that the server would refuse
+// counts as whole, so that the server refuses it.
+bool WholeRequest(std::string_view received) {
+  std::size_t end = received.find("\r\n\r\n");
+  if (end == std::string_view::npos) return false;
+  end += 4;
+  std::string head(received.substr(0, end));
+  std::ranges::transform(head, head.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (head.find("\ntransfer-encoding:") != std::string::npos) return true;
+  const std::size_t field = head.find("\ncontent-length:");
+  if (field == std::string::npos) return true;
+  std::size_t length = 0;
+  const char* digits = head.c_str() + head.find_first_not_of(' ', field + 16);
+  const auto [past, error] = std::from_chars(digits, head.c_str() + head.size(), length);
+  return error != std::errc() || received.size() - end >= length;
+}
+
 }  // namespace
 
-LimitedHttpServer::LimitedHttpServer(const Connections::Limits& limits, std::size_t maxRequestBytes)
-    : maxRequestBytes_(maxRequestBytes), connections_(limits, [this](Connections::Client& client) {
-        ClientStream stream(client, maxRequestBytes_);
+LimitedHttpServer::LimitedHttpServer(const Connections::Limits& limits)
+    : connections_(limits, WholeRequest, [this, limits](Connections::Client& client) {
+        ClientStream stream(client, limits.maxRequestBytes);
         bool closed = false;
         process_request(stream, /*close_connection=*/true, closed, nullptr);
       }) {

@@ -2,8 +2,6 @@
 
 #include <httplib.h>
 
-#include <cstddef>
-
 #include "standin/server/connections.h"
 
 namespace zorvas {
@@ -12,14 +10,12 @@ namespace zorvas {
 // library's own serving bounds each wait on a client but not their sum, and its threads are joined on stop.
 class LimitedHttpServer : public httplib::Server {
  public:
-  // A connection that sends more than `maxRequestBytes` in all is dropped.
-  LimitedHttpServer(const Connections::Limits& limits, std::size_t maxRequestBytes);
+  explicit LimitedHttpServer(const Connections::Limits& limits);
   Connections::Counts Tally() const { return connections_.Tally(); }
 
  private:
   bool process_and_close_socket(socket_t socket) override;
 
-  const std::size_t maxRequestBytes_;
   // Last, so that its threads are joined before the rest of the server goes.
   Connections connections_;
 };
