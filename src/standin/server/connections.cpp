@@ -27,6 +27,7 @@ Connections::Client::Client(Connections& owner, int socket, TimePoint start, std
 bool Connections::Client::Await(bool write) {
   const Limits& limits = owner_.limits_;
   std::unique_lock lock(owner_.mutex_);
+  gaveUp_ = true;  // until it turns out otherwise
   for (;;) {
     if (cut_) return false;
     const Duration left = start_ + limits.exchange - steady_clock::now();
@@ -43,7 +44,10 @@ bool Connections::Client::Await(bool write) {
     lock.lock();
     waiting_ = false;
     if (cut_) return false;
-    if (result > 0) return true;
+    if (result > 0) {
+      gaveUp_ = false;
+      return true;
+    }
     if (result < 0 && error == EINTR) continue;
     if (result == 0) ++(lastWait ? owner_.counts_.expired : owner_.counts_.stalled);
     return false;
@@ -106,6 +110,11 @@ void Connections::Work() {
     serve_(client);
     lock.lock();
     live_.erase(entry);
+    // A client that was given up on gets no more of the reply, nor the kernel's buffers for it.
+    if (client.gaveUp_) {
+      const linger reset{.l_onoff = 1, .l_linger = 0};
+      ::setsockopt(client.socket_, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    }
     // Only now, out of every other thread's reach, may the number be given back.
     ::close(client.socket_);
   }

@@ -70,6 +70,7 @@ class Connections {
     std::string received_;
     bool waiting_ = false;  // on the client; guarded by the owner's lock
     bool cut_ = false;      // likewise
+    bool gaveUp_ = false;   // on the client, which is then reset rather than sent the rest
   };
   using Serve = std::function<void(Client&)>;
 
