@@ -14,6 +14,7 @@
 #include "services/wire/harrowmint_constants.h"
 #include "services/wire/reply.h"
 #include "standin/server/backend.h"
+#include "standin/server/limited_http_server.h"
 #include "standin/server/pages.h"
 
 namespace zorvas {
@@ -25,10 +26,14 @@ using httplib::Response;
 using nlohmann::ordered_json;
 
 constexpr char kLoopback[] = "127.0.0.1";
-constexpr int kThreads = 4;
-constexpr std::size_t kMaxRequestBytes = 64 << 10;
-// The game waits for these threads when it quits, so a silent visitor is not waited for long.
-constexpr int kPatienceSeconds = 1;
+constexpr std::size_t kMaxBodyBytes = 64 << 10;
+// The exchange's limit is a few times what the largest package takes to reach a game that reads it a frame
+// at a time.
+constexpr Connections::Limits kLimits{.exchange = std::chrono::seconds(10),
+                                      .patience = std::chrono::seconds(1),
+                                      .threads = 8,
+                                      .gathering = 128,
+                                      .maxRequestBytes = kMaxBodyBytes + (16 << 10)};
 
 std::string WebFolder() { return platform::Host::Current().contentDir + "/../www"; }
 
@@ -39,7 +44,7 @@ struct EmbeddedServer::State {
   using Call = std::function<ordered_json(const Reply& body)>;
 
   Backend backend{DataPath("server/accounts.json"), WallClock()};
-  httplib::Server http;
+  LimitedHttpServer http{kLimits};
   std::string address;
   std::future<void> listening;
 
@@ -107,13 +112,9 @@ struct EmbeddedServer::State {
 
 EmbeddedServer::EmbeddedServer() : state_(std::make_unique<State>()) {
   httplib::Server& http = state_->http;
-  http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   // By default the port could be shared with another program.
   http.set_socket_options([](socket_t) {});
-  http.set_tcp_nodelay(true).set_payload_max_length(kMaxRequestBytes);
-  http.set_keep_alive_max_count(1)
-      .set_keep_alive_timeout(kPatienceSeconds)
-      .set_read_timeout(kPatienceSeconds);
+  http.set_tcp_nodelay(true).set_payload_max_length(kMaxBodyBytes);
 
   state_->AddBackend();
   state_->AddAnalytics();
@@ -142,7 +143,18 @@ EmbeddedServer::~EmbeddedServer() {
     state_->http.stop();
     break;
   }
+  if (state_->listening.valid()) state_->listening.wait();
+  const Connections::Counts counts = state_->http.Tally();
+  // Not "embedded": the word is the stand-in's session cookie, which the log masks.
+  if (counts.expired + counts.stalled + counts.cut + counts.dropped + counts.abandoned > 0) {
+    Log("The stand-in server ended {} connections at their time limit, {} whose client fell silent, {} to "
+        "make "
+        "room, {} that overflowed, sent too much or too little and {} on quitting",
+        counts.expired, counts.stalled, counts.cut, counts.dropped, counts.abandoned);
+  }
 }
+
+Connections::Counts EmbeddedServer::Tally() const { return state_->http.Tally(); }
 
 const std::string& EmbeddedServer::Address() const { return state_->address; }
 
