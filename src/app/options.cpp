@@ -69,6 +69,8 @@ std::optional<Options> Parse(int argc, char** argv, Program program) {
     app.add_option("--die-at-write", options.dieAtWrite, "Be killed just before it instead")->type_name("N");
     app.add_option("--deny-read", options.denyRead, "Refuse to read this file of the data folder")
         ->type_name("NAME");
+    app.add_option("--deny-write", options.denyWrite, "Fail every write of this file of the data folder")
+        ->type_name("NAME");
     options.host.headless = options.window.offscreen = true;
   } else {
     options.seed = std::random_device()();

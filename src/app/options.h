@@ -27,6 +27,8 @@ struct Options {
   int dieAtWrite = 0;
   // A file of the data folder, by name, that opens as if its permissions forbade it.
   std::string denyRead;
+  // One that can never be written, as on a full disk.
+  std::string denyWrite;
 };
 
 enum class Program { kGame, kDriver };

@@ -192,9 +192,7 @@ TEST_F(Durability, DamageAtAnyOffsetCostsAtMostTheLastWrite) {
 
 TEST_F(Durability, APlayerIsToldOnceInARunThatSavingFails) {
   const std::string before = ReadFile(DataFile(kSave)).bytes;
-  // A folder where the draft goes stops every save, even root's.
-  ASSERT_TRUE(platform::CreateFolders(DataFile(kSave) + ".new/in-the-way"));
-  Start({"--offline"});
+  Start({"--offline", "--deny-write", kSave});
   ReachMap();
   EXPECT_TRUE(Shows("cannot be saved"));
   Do("wait 5");

@@ -35,7 +35,7 @@ TEST_F(Progress, AFirstStartWritesANewPlayerAndARestartKeepsWhatChanged) {
   StartOnMap({.supplies = 1}, {"--offline"});
   const std::string before = Saved();
   Do("tap SuppliesButton; wait 0.4; tap BuyOneSupply; wait 2");
-  EXPECT_EQ(Saved(), before) << "a purchase does not save by itself";
+  EXPECT_NE(Saved(), before) << "a purchase reaches the disk before the game goes on";
   ComeBackAt(kNoon);
   EXPECT_EQ(State()["gems"], 30);
   EXPECT_EQ(State()["supplies"], 2);

@@ -10,10 +10,12 @@ namespace zorvas::drive {
 namespace {
 
 void Serve(const Options& options) {
-  const platform::WriteFault fault([&options, count = 0](platform::WriteStep, const std::string&) mutable {
-    if (++count == options.dieAtWrite) std::raise(SIGKILL);
-    return count == options.failAtWrite;
-  });
+  const platform::WriteFault fault(
+      [&options, count = 0](platform::WriteStep, const std::string& path) mutable {
+        if (++count == options.dieAtWrite) std::raise(SIGKILL);
+        return count == options.failAtWrite ||
+               (!options.denyWrite.empty() && path.ends_with("/" + options.denyWrite));
+      });
   const platform::ReadFault denied([&options](const std::string& path) {
     return !options.denyRead.empty() && path.ends_with("/" + options.denyRead);
   });
