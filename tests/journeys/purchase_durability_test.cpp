@@ -75,6 +75,13 @@ class PurchaseDurability : public Journey {
       EXPECT_EQ(Reap(), 0) << "play must go on";
       made += MadeAsTheNextStartFinds(purchase);
     }
+    // A file that can never be written: the purchase cannot be whole, so none of it may stay.
+    for (const char* file : {"settings.json", kSave}) {
+      SCOPED_TRACE(fmt::format("--deny-write {}", file));
+      Begin({"--offline", "--deny-write", file}, purchase);
+      EXPECT_EQ(Reap(), 0) << "play must go on";
+      EXPECT_FALSE(MadeAsTheNextStartFinds(purchase));
+    }
     EXPECT_GT(made, 0) << "no spoiled write came after the purchase";
     EXPECT_GT(steps, 5) << "the run hardly wrote anything";
     RecordProperty("steps", steps);

@@ -83,22 +83,21 @@ void OfferPack::OnUpdate() {
 bool OfferPack::Grant(PURCHASE_ID id, void (OfferSequence::*end)()) {
   if (!OfferSequence::IsRunning(offer_)) return false;
   const Contents& pack = ContentsOf(id);
-  if (pack.sourceName) {
-    // From the popup, before its offer's end closes it. They only show what is saved below.
-    const PRODUCT& product = Purchaser::Instance().getProdcut(id);
-    GameHudEffect::Insatnce->ShowEffect(GetNode(), this, EFFECT_TYPE::GEMS, product.gemCount);
-    GameHudEffect::Insatnce->ShowEffect(GetNode(), this, EFFECT_TYPE::COINS, product.coinCount);
-  }
   // The pack and the end of its offer reach the disk together.
-  MakePurchase([&] {
-    if (pack.sourceName) GrantAmounts(pack);
+  return MakePurchase([&] {
+    if (pack.sourceName) {
+      // From the popup, before its offer's end closes it. They only show what is saved here.
+      const PRODUCT& product = Purchaser::Instance().getProdcut(id);
+      GameHudEffect::Insatnce->ShowEffect(GetNode(), this, EFFECT_TYPE::GEMS, product.gemCount);
+      GameHudEffect::Insatnce->ShowEffect(GetNode(), this, EFFECT_TYPE::COINS, product.coinCount);
+      GrantAmounts(pack);
+    }
     for (const int avatar : pack.avatars) CharcterShopManager::Own(avatar);
     AdMobSdkManager::Instance().SetIsPremium(true);
     if (id == GRAND_PACK_1 || id == GRAND_PACK_2)
       Constant::StoreOfferFlag(Constant::IS_LIMITED_OFFER_PACK_PURCHASED, true);
     (OfferSequence::Instance()->*end)();
   });
-  return true;
 }
 
 void StarterPack::PurchaseStarterPack() { TakeOffer(STARTER_PACK); }

@@ -29,7 +29,7 @@ class OfferPack : public Component, public IEffectListner {
   explicit OfferPack(OfferSequence::Offer offer) : offer_(offer) {}
 
   // Grants the pack and ends its offer with `end`, saving both; false, granting nothing, once the offer is
-  // over.
+  // over or when the settings cannot be written.
   bool Grant(PURCHASE_ID id, void (OfferSequence::*end)());
 
  private:

@@ -88,7 +88,7 @@ void CurrencyShop::Grant(ShopPage page, PURCHASE_ID id) {
   const bool gems = page == ShopPage::kGems;
 
   // Saved before the flight, which only shows it: a crash while it flies must not cost the pack.
-  MakePurchase([&] {
+  const bool made = MakePurchase([&] {
     GameData& progress = GameData::Instance();
     gems ? progress.AddGems(product.giftValue) : progress.AddCoins(product.giftValue);
     if (HasExtras(pack)) {
@@ -96,6 +96,7 @@ void CurrencyShop::Grant(ShopPage page, PURCHASE_ID id) {
       progress.AddExtraTime(product.time);
     }
   });
+  if (!made) return;
   if (rules_.locksInFlight) clickAllowed = false;
   FlyIns().ShowEffect(GetNode(), this, gems ? EFFECT_TYPE::GEMS : EFFECT_TYPE::COINS, product.giftValue);
   CustomAnalytics::Instance().logSourceEvent(gems ? CustomAnalytics::Gems_Key : CustomAnalytics::Coins_Key,

@@ -65,10 +65,11 @@ bool EnergyScreen::Buy(int supplies, int price) {
   }
   if (supplies <= 0) return false;
   // Saved before the flight: a crash while it flies must cost neither the gems nor the supplies.
-  MakePurchase([&] {
+  const bool made = MakePurchase([&] {
     data.SubGems(price);
     data.AddEnergy(supplies);
   });
+  if (!made) return false;
   GameHudEffect::Insatnce->ShowEffect(*ennergyTramsform, nullptr, EFFECT_TYPE::ENERGY, supplies);
   Reset();
   return true;

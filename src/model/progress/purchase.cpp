@@ -66,28 +66,41 @@ Json OldValues(const Json& before, const Json& after, const uint64_t replacedSav
   return old;
 }
 
+std::string Stored(const uint64_t replacedSave, const Json& before) {
+  return Json{{"replaces", fmt::format("{:016x}", replacedSave)}, {"before", before}}.dump();
+}
+
 }  // namespace
 
-void MakePurchase(const std::function<void()>& change) {
+bool MakePurchase(const std::function<void()>& change) {
   GameData& progress = GameData::Instance();
   platform::SettingsStore& store = Settings();
   const uint64_t replacedSave = FingerprintOf(ReadSave());
+  // Settings that cannot be written could never hold what ends an offer or marks a thing bought, nor the
+  // old values: a purchase made then would reach the next save without them. So the settings are written
+  // before anything is changed, and a failure refuses the purchase. What waits on this save stays.
+  const std::optional<Unsaved> earlier = ReadUnsaved();
+  const bool placed = !earlier || earlier->replacedSave != replacedSave;
+  if (placed) store.SetString(kStoredKey, Stored(replacedSave, Json::object()));
+  if (!store.Save()) return false;
   const Json before = store.Values();
   {
     const StoreBatch batch;
     change();
     // Nothing for the save to hold: the settings alone are the purchase.
-    if (Fingerprint(ToSaveText(progress.Records())) == replacedSave) return;
-    const Json old = OldValues(before, store.Values(), replacedSave);
-    store.SetString(kStoredKey,
-                    Json{{"replaces", fmt::format("{:016x}", replacedSave)}, {"before", old}}.dump());
+    if (Fingerprint(ToSaveText(progress.Records())) == replacedSave) {
+      if (placed) store.DeleteKey(kStoredKey);
+      return true;
+    }
+    store.SetString(kStoredKey, Stored(replacedSave, OldValues(before, store.Values(), replacedSave)));
   }
   // Until the old values are on the disk, no save may hold what the purchase grants or costs.
-  if (!store.Save()) return;
+  if (!store.Save()) return true;
   progress.saveData();
-  if (FingerprintOf(ReadSave()) == replacedSave) return;
+  if (FingerprintOf(ReadSave()) == replacedSave) return true;
   store.DeleteKey(kStoredKey);
   store.Save();
+  return true;
 }
 
 void SettleLastPurchase() {

@@ -45,10 +45,11 @@ void PurchasePopUp::OnPurchasePressed() {
     return progress.NotEnoughCoins();
   }
   // The price and the area reach the disk together.
-  MakePurchase([&] {
+  const bool made = MakePurchase([&] {
     progress.SubCoins(UnlockAreaPurchaseCost);
     progress.PurchaseArea(areaIndex);
   });
+  if (!made) return;
   CustomAnalytics::Instance().logSinkEvent(CustomAnalytics::Coins_Key, UnlockAreaPurchaseCost,
                                            "PurchaseArea");
   GameManager::Instance()->AreaPurchaseSucess(areaIndex);
