@@ -147,6 +147,38 @@ TEST_F(PurchaseDurability, APackFromTheShopIsSavedAsItIsTaken) {
   }
 }
 
+// A save that cannot be written would lose the purchase at the next start: it is refused before the player
+// is shown it, and both files stay as they were.
+TEST_F(PurchaseDurability, APurchaseThatTheSaveCannotTakeIsRefused) {
+  StartOnMap({.coins = kCoins, .gems = 150, .supplies = 2});
+  Quit();
+  Keep();
+  const struct {
+    const char* opens;
+    const char* takes;
+  } purchases[] = {{"CoinsButton; wait 1; tap CoinTab", "CoinPack1"},
+                   {"CoinsButton; wait 1; tap GemTab", "GemPack1"},
+                   {"SuppliesButton", "BuyOneSupply"}};
+  for (const auto& [opens, takes] : purchases) {
+    SCOPED_TRACE(takes);
+    fs::remove_all(DataFile(""));
+    fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+    Start({"--offline", "--deny-write", kSave});
+    Do(fmt::format("until MAP_SCREEN; wait 2; tap {}; wait 1", opens));
+    const Json shown = State();
+    Do(fmt::format("tap {}; wait 2", takes));
+    const Json after = State();
+    for (const char* amount : {"coins", "gems", "supplies"})
+      EXPECT_EQ(after[amount], shown[amount]) << amount;
+    Quit();
+    Start({"--offline"});
+    Do("wait 0.5");
+    const Json next = State();
+    for (const char* amount : {"coins", "gems", "supplies"}) EXPECT_EQ(next[amount], shown[amount]) << amount;
+    Quit();
+  }
+}
+
 // Supplies for gems have no flag either: the price and the supplies reach the disk before the flight.
 TEST_F(PurchaseDurability, SuppliesBoughtForGemsAreSavedWithTheirPrice) {
   StartOnMap({.gems = 150, .supplies = 2});

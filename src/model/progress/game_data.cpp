@@ -126,9 +126,9 @@ bool GameData::loadData() {
   return true;
 }
 
-void GameData::saveData() {
+bool GameData::saveData() {
   unpaidXpLevels_.BeforeSave();
-  file_.Write(gameData_);
+  return file_.Write(gameData_);
 }
 
 void GameData::OnUpdate() {

@@ -33,7 +33,8 @@ class GameData : public Singleton<GameData> {
   bool IsOldUser = false;
 
   // Start-up and saving (game_data.cpp).
-  void saveData();
+  // False when the file could not be written.
+  bool saveData();
   bool loadData();
   // Starts a new player after account deletion; the settings store has been emptied by then.
   void SetDefaultData();

@@ -75,6 +75,9 @@ std::string Stored(const uint64_t replacedSave, const Json& before) {
 bool MakePurchase(const std::function<void()>& change) {
   GameData& progress = GameData::Instance();
   platform::SettingsStore& store = Settings();
+  // A save that cannot be written would lose the purchase at the next start, after the player was shown it:
+  // so the save is written first, and a failure refuses the purchase with nothing of it made.
+  if (!progress.saveData()) return false;
   const uint64_t replacedSave = FingerprintOf(ReadSave());
   // Settings that cannot be written could never hold what ends an offer or marks a thing bought, nor the
   // old values: a purchase made then would reach the next save without them. So the settings are written

@@ -11,8 +11,9 @@ namespace zorvas {
 // is on the disk whole or not at all, whichever write a crash or a full disk spoils.
 //
 // Runs `change`, which credits or takes currencies and stores settings, and writes both files before it
-// returns. When the save fails, the old values wait: for a start that still finds the old save, or for the
-// first save that succeeds. False, with nothing changed, when the settings cannot be written.
+// returns. False, with nothing changed, when the save or the settings cannot be written beforehand. When a
+// write fails after that, the old values wait: for a start that still finds the old save, or for the first
+// save that succeeds.
 [[nodiscard]] bool MakePurchase(const std::function<void()>& change);
 
 // At start, before anything reads a setting that a purchase stores and before the save is written.

@@ -76,13 +76,13 @@ bool SaveFile::Load(GAME_DATA& data) {
   return text && ReadSaveText(*text, data);
 }
 
-void SaveFile::Write(const GAME_DATA& data) const {
+bool SaveFile::Write(const GAME_DATA& data) const {
   const std::string text = ToSaveText(data);
   // Logged as soon as it is in place, since a crash may come before the copy.
-  if (!file_.Write(text, [&text] { Log("Saved Data {}", text); })) {
-    Log("Saving to {} failed", file_.Path());
-    Signals().saveFailed();
-  }
+  if (file_.Write(text, [&text] { Log("Saved Data {}", text); })) return true;
+  Log("Saving to {} failed", file_.Path());
+  Signals().saveFailed();
+  return false;
 }
 
 void SaveFile::Delete() {

@@ -22,8 +22,8 @@ class SaveFile {
 
   // Whether there was a file to read into `data`. Throws platform::UnreadableFile when it may not be read.
   bool Load(GAME_DATA& data);
-  // A failure is logged, leaves the old file whole and raises Signals().saveFailed.
-  void Write(const GAME_DATA& data) const;
+  // A failure is logged, leaves the old file whole, raises Signals().saveFailed and answers false.
+  bool Write(const GAME_DATA& data) const;
   // What is written next replaces the file even if it could not be deleted.
   void Delete();
 
