@@ -112,6 +112,9 @@ TEST(RefusalNotice, FindsTheFolderOfALineThatIsRefused) {
       {{"zorvas", "--data-dir", "/a", "--data-dir", "/c"}, "/c"},
       {{"zorvas", "--config", "", "--data-dir", "/e"}, "/e"},
       {{"zorvas", "--bogus", "--data-dir"}, ""},
+      // The last that names a folder, though a later one names none.
+      {{"zorvas", "--data-dir", "/a", "--data-dir"}, "/a"},
+      {{"zorvas", "--data-dir=/f", "--data-dir="}, "/f"},
       {{"zorvas", "--data-directory", "/d"}, ""},
   };
   for (const auto& [words, folder] : lines) {
