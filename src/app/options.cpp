@@ -89,7 +89,9 @@ std::optional<Options> Parse(int argc, char** argv, Program program) {
   } catch (const CLI::ParseError& error) {
     throw OptionError(error.what());
   }
-  if (const std::vector<std::string> unknown = app.remaining(); !unknown.empty()) {
+  std::vector<std::string> unknown = app.remaining();
+  std::erase(unknown, "--");  // only ends the flags
+  if (!unknown.empty()) {
     const std::string word = FirstUnknown(unknown);
     throw OptionError(fmt::format("{} is not a flag that the game knows", word), word);
   }

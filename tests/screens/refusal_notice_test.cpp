@@ -127,6 +127,24 @@ TEST(RefusalNotice, FindsTheFolderOfALineThatIsRefused) {
   }
 }
 
+// "--" only ends the flags: a launcher may pass it before nothing at all.
+TEST(RefusalNotice, NamesTheWordAfterTheEndOfTheFlagsAndNotTheEnd) {
+  const std::pair<std::vector<std::string>, std::string> lines[] = {
+      {{"zorvas", "--"}, ""},
+      {{"zorvas", "--offline", "--"}, ""},
+      {{"zorvas", "--", "x"}, "x"},
+      {{"zorvas", "--offline", "--", "--bogus"}, "--bogus"},
+  };
+  for (const auto& [words, unknown] : lines) {
+    try {
+      Refuse(words);
+      EXPECT_EQ(unknown, "") << words.back();
+    } catch (const OptionError& error) {
+      EXPECT_EQ(error.unknownWord, unknown) << error.what();
+    }
+  }
+}
+
 // Drawn by the game, so that every language reads in its own script, with the longest values a player meets.
 TEST(RefusalBox, EveryNoticeFitsItsPanelInEveryLanguage) {
   World world(ZORVAS_BUILD_DIR "/content");
