@@ -25,19 +25,22 @@ void ReadSize(const std::string& text, platform::WindowOptions& window) {
   }
 }
 
-// By the same parser, with every other word let be.
+// By the same parser, with every other word let be: the last that names a folder, though a later one lacks
+// its value and refuses the line.
 std::string NamedDataDir(int argc, char** argv) {
-  std::string named;
+  std::vector<std::string> named;
   CLI::App app;
   app.set_help_flag();
   app.allow_extras();
-  app.add_option("--data-dir", named)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--data-dir", named)->expected(0, 1)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError&) {
     return "";
   }
-  return named;
+  const auto last =
+      std::ranges::find_if(named.rbegin(), named.rend(), [](auto& name) { return !name.empty(); });
+  return last != named.rend() ? *last : "";
 }
 
 // A flag rather than a stray word, where there are both.
@@ -86,7 +89,9 @@ std::optional<Options> Parse(int argc, char** argv, Program program) {
   } catch (const CLI::ParseError& error) {
     throw OptionError(error.what());
   }
-  if (const std::vector<std::string> unknown = app.remaining(); !unknown.empty()) {
+  std::vector<std::string> unknown = app.remaining();
+  std::erase(unknown, "--");  // only ends the flags
+  if (!unknown.empty()) {
     const std::string word = FirstUnknown(unknown);
     throw OptionError(fmt::format("{} is not a flag that the game knows", word), word);
   }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/log.h"
 
@@ -39,7 +40,8 @@ bool CopyIsNearer(const Reading& file, const Reading& copy) {
 KeptFile::KeptFile(std::string path, Understood understood, int mode)
     : path_(std::move(path)), understood_(std::move(understood)), mode_(mode) {}
 
-std::optional<std::string> KeptFile::Load() {
+std::optional<std::string> KeptFile::Load(bool held) {
+  held_ = held;
   const FileContents file = ReadFile(path_, kLargestStoredFile);
   if (file.status == FileContents::Status::kUnreadable) throw UnreadableFile(path_, file.error);
   mayWrite_ = true;
@@ -50,7 +52,7 @@ std::optional<std::string> KeptFile::Load() {
     return Restore(textOf(LoadCopy()));  // a crash between setting aside and putting the copy in place
   const Reading reading = file ? understood_(file.bytes) : Reading{};
   switch (reading.verdict) {
-    case kWhole: KeepCopy(file.bytes); return file.bytes;
+    case kWhole: Later([this, text = file.bytes] { KeepCopy(text); }); return file.bytes;
     case kMended: return file.bytes;
     case kNotAsWritten: {
       std::optional<Copy> copy = LoadCopy();
@@ -59,7 +61,7 @@ std::optional<std::string> KeptFile::Load() {
         return SetAsideFor(std::move(copy->text));
       }
       // Perhaps from before a key was added, as a copy that lacks the same keys is too.
-      if (copy && !SameVersion(reading, copy->reading)) SetAsideCopy();
+      if (copy && !SameVersion(reading, copy->reading)) Later([this] { SetAsideCopy(); });
       return file.bytes;
     }
     case kUnusable:
@@ -72,21 +74,39 @@ std::optional<std::string> KeptFile::Load() {
 
 std::optional<std::string> KeptFile::SetAsideFor(std::optional<std::string> copy) {
   // A file that cannot be moved away must not be written over either.
-  mayWrite_ = !SetAside(path_).empty();
-  return mayWrite_ ? Restore(std::move(copy)) : std::nullopt;
+  mayWrite_ = false;
+  Later([this, copy] {
+    mayWrite_ = !SetAside(path_).empty();
+    if (mayWrite_) Restore(copy);
+  });
+  // Held, the copy is read before it is known whether the file moves; nothing is written over it until then.
+  return held_ || mayWrite_ ? copy : std::nullopt;
 }
 
 std::optional<std::string> KeptFile::Restore(std::optional<std::string> copy) {
   if (copy) {
     Log("{} is read from its last good copy", path_);
-    ReplaceFile(path_, *copy, mode_);
+    Later([this, text = *copy] { ReplaceFile(path_, text, mode_); });
   }
   return copy;
 }
 
+void KeptFile::Later(std::function<void()> step) {
+  if (held_) {
+    pending_.push_back(std::move(step));
+  } else {
+    step();
+  }
+}
+
+void KeptFile::Settle() {
+  held_ = false;
+  for (const auto& step : std::exchange(pending_, {})) step();
+}
+
 std::optional<KeptFile::Copy> KeptFile::LoadCopy() {
   if (OddThingAt(CopyPath())) {
-    SetAsideCopy();
+    Later([this] { SetAsideCopy(); });
     return std::nullopt;
   }
   const FileContents copy = ReadFile(CopyPath(), kLargestStoredFile);
@@ -97,7 +117,7 @@ std::optional<KeptFile::Copy> KeptFile::LoadCopy() {
     if (reading.verdict != kUnusable) return Copy{copy.bytes, std::move(reading)};
   }
   // Damage since it was checked, or another program's doing.
-  if (!copy.Missing()) SetAsideCopy();
+  if (!copy.Missing()) Later([this] { SetAsideCopy(); });
   return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -33,8 +34,11 @@ class KeptFile {
   // stands when the file is missing or damaged, and left in place beside a file that lacks the same keys
   // (both written before those keys existed). What is not used is set aside, and the copy put in the file's
   // place. Nothing when there is neither. Throws UnreadableFile, touching nothing more, when the file, or the
-  // copy that it needs, may not be read.
-  std::optional<std::string> Load();
+  // copy that it needs, may not be read. When `held`, what is set aside, put in place or kept as the copy
+  // waits for Settle(), so that a start refused before then leaves the files as they were.
+  std::optional<std::string> Load(bool held = false);
+  // Does what a held Load() left for later.
+  void Settle();
   // Replaces the file, calls `inPlace`, and replaces the copy too once the file reads back as written. False
   // when the file could not be written, or was not loaded first.
   bool Write(std::string_view text, const std::function<void()>& inPlace = {}) const;
@@ -56,11 +60,15 @@ class KeptFile {
   std::optional<Copy> LoadCopy();
   void SetAsideCopy() const;
   void KeepCopy(const std::string& text) const;
+  // Now, or at Settle() when held.
+  void Later(std::function<void()> step);
 
   std::string path_;
   Understood understood_;
   int mode_;
   bool mayWrite_ = false;
+  bool held_ = false;
+  std::vector<std::function<void()>> pending_;
 };
 
 }  // namespace zorvas::platform

@@ -37,7 +37,7 @@ SettingsStore::SettingsStore(std::string file, SettingShapes shapes, bool held)
       file_(
           std::move(file), [this](const std::string& text) { return Judge(text); }, kPrivateFileMode),
       held_(held) {
-  if (const std::optional<std::string> text = file_.Load()) Load(ParseStoredJson(*text, file_.Path()));
+  if (const std::optional<std::string> text = file_.Load(held)) Load(ParseStoredJson(*text, file_.Path()));
 }
 
 SettingShape SettingsStore::ShapeOf(std::string_view key) const {
@@ -133,6 +133,11 @@ json SettingsStore::Values() const {
     std::visit([&slot](const auto& held) { slot = held; }, value);
   }
   return stored;
+}
+
+void SettingsStore::Release() {
+  held_ = false;
+  file_.Settle();
 }
 
 bool SettingsStore::Save() {

@@ -31,7 +31,7 @@ class SettingsStore {
   // A file that does not parse is set aside, and the store starts from the last good copy, or empty. So is
   // one that holds a value of another shape than `shapes` gives its key, when there is a copy; without one,
   // such a value reads as absent, as does one that is neither a text nor an integer. Throws UnreadableFile
-  // when the file may not be read. When `held`, nothing is written before Release().
+  // when the file may not be read. When `held`, nothing is written, set aside or mended before Release().
   explicit SettingsStore(std::string file, SettingShapes shapes = {}, bool held = false);
   ~SettingsStore();
   SettingsStore(const SettingsStore&) = delete;
@@ -55,7 +55,8 @@ class SettingsStore {
   // Writes only when something changed. A failure is logged and leaves the old file; the next call tries
   // again.
   bool Save();
-  void Release() { held_ = false; }
+  // What was held back may be written, and the file is mended as its reading found it to need.
+  void Release();
 
  private:
   using Value = std::variant<int, std::string>;

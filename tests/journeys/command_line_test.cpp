@@ -85,6 +85,7 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     bool anotherCopyRuns = false;
     bool damagedSettings = false;  // which a start that goes on would set aside for the copy
     bool withoutLock = false;      // as a folder from before the game locked it
+    bool withoutCopy = false;      // of the settings, which a start that goes on would make
   };
   // Folders that do not exist yet, below one that does, whose time must stay as it was.
   const std::string fresh = other / "fresh";
@@ -115,13 +116,18 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
       {"zorvas-drive --data-dir " + fresh + "/new/../" + tooLong, "cannot write to the data folder"},
       {"zorvas-drive --data-dir " + fresh + "/loop/new", "cannot write to the data folder"},
       {"zorvas --config " + other / "seven.json --data-dir " + fresh + "/new", "not 7"},
+      // Refused only once the settings are read, for want of a window.
+      {"zorvas" + data, "display", false, true},
+      {"zorvas" + data, "display", false, false, false, true},
   };
   const std::string settings = platform::ReadFile(DataFile("settings.json")).bytes;
-  for (const auto& [command, complaint, anotherCopyRuns, damagedSettings, withoutLock] : cases) {
+  const std::string settingsCopy = platform::ReadFile(DataFile("settings.json.last-good")).bytes;
+  for (const auto& [command, complaint, anotherCopyRuns, damagedSettings, withoutLock, withoutCopy] : cases) {
     if (damagedSettings) {
       ASSERT_TRUE(platform::ReplaceFile(DataFile("settings.json"), "{\"lang\":"));
     }
     if (withoutLock) std::filesystem::remove(DataFile("lock"));
+    if (withoutCopy) std::filesystem::remove(DataFile("settings.json.last-good"));
     const int lock = anotherCopyRuns ? open(DataFile("lock").c_str(), O_RDWR | O_CLOEXEC) : -1;
     if (anotherCopyRuns) {
       ASSERT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0);
@@ -143,6 +149,7 @@ TEST_F(Journey, ARefusedStartLeavesTheDataFolderAsItWas) {
     EXPECT_FALSE(platform::PathExists(other / "dorvana-zorvas")) << command;
     EXPECT_EQ(Snapshot(fresh), freshBefore) << command;
     ASSERT_TRUE(platform::ReplaceFile(DataFile("settings.json"), settings));
+    ASSERT_TRUE(platform::ReplaceFile(DataFile("settings.json.last-good"), settingsCopy));
     ASSERT_TRUE(platform::ReplaceFile(DataFile("lock"), ""));
   }
 }

@@ -112,6 +112,9 @@ TEST(RefusalNotice, FindsTheFolderOfALineThatIsRefused) {
       {{"zorvas", "--data-dir", "/a", "--data-dir", "/c"}, "/c"},
       {{"zorvas", "--config", "", "--data-dir", "/e"}, "/e"},
       {{"zorvas", "--bogus", "--data-dir"}, ""},
+      // The last that names a folder, though a later one names none.
+      {{"zorvas", "--data-dir", "/a", "--data-dir"}, "/a"},
+      {{"zorvas", "--data-dir=/f", "--data-dir="}, "/f"},
       {{"zorvas", "--data-directory", "/d"}, ""},
   };
   for (const auto& [words, folder] : lines) {
@@ -120,6 +123,24 @@ TEST(RefusalNotice, FindsTheFolderOfALineThatIsRefused) {
       ADD_FAILURE() << words.back();
     } catch (const OptionError& error) {
       EXPECT_EQ(error.dataDir, folder) << error.what();
+    }
+  }
+}
+
+// "--" only ends the flags: a launcher may pass it before nothing at all.
+TEST(RefusalNotice, NamesTheWordAfterTheEndOfTheFlagsAndNotTheEnd) {
+  const std::pair<std::vector<std::string>, std::string> lines[] = {
+      {{"zorvas", "--"}, ""},
+      {{"zorvas", "--offline", "--"}, ""},
+      {{"zorvas", "--", "x"}, "x"},
+      {{"zorvas", "--offline", "--", "--bogus"}, "--bogus"},
+  };
+  for (const auto& [words, unknown] : lines) {
+    try {
+      Refuse(words);
+      EXPECT_EQ(unknown, "") << words.back();
+    } catch (const OptionError& error) {
+      EXPECT_EQ(error.unknownWord, unknown) << error.what();
     }
   }
 }
