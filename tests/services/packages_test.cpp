@@ -163,6 +163,7 @@ TEST_F(Packages, APackageThatWouldNotOpenIsRefusedAndItsZipRemoved) {
   const std::pair<const char*, std::function<void(Entries&)>> damages[] = {
       {"scene part not a zip", [](Entries& e) { e["resort2scene"] = "not a zip"; }},
       {"scene part missing", [](Entries& e) { e.erase("resort2scene"); }},
+      {"parts swapped", [](Entries& e) { std::swap(e["resort2scene"], e["resort2asset"]); }},
       {"asset part cut short", [](Entries& e) { e["resort2asset"].resize(e["resort2asset"].size() / 2); }},
       {"asset part's bytes spoilt",
        [](Entries& e) { e["resort2asset"][e["resort2asset"].size() / 3] ^= 0x55; }},

@@ -30,7 +30,8 @@ class Mounted {
   const char* name_;
 };
 
-void ReadAsTheKitchenDoes(int area, const std::string& kitchen) {
+// As the upgrade screen does, which mounts the asset part alone.
+void ReadPicturesAndRigs(const std::string& kitchen) {
   Content& content = Content::Current();
   const std::string group = kitchen + "/";
   if (!content.TryRead("art/" + group + "atlas.json")) throw ContentError("the atlas is missing");
@@ -39,7 +40,6 @@ void ReadAsTheKitchenDoes(int area, const std::string& kitchen) {
       throw ContentError(name + ": the picture is broken");
   }
   for (const std::string& rig : content.RigNames(kitchen)) content.GetRig(rig);
-  if (Reader()) Reader()(area);
 }
 
 }  // namespace
@@ -52,9 +52,11 @@ std::optional<std::string> Check(int cafe, const std::string& folder) {
   const auto asset = ReadPackageFiles(folder + "/" + package.assetFile);
   if (!scene || !asset) return "a part is missing or damaged";
   try {
-    const Mounted mountedScene(kCheckedScene, scene);
     const Mounted mountedAsset(kCheckedAsset, asset);
-    ReadAsTheKitchenDoes(cafe + 1, package.kitchen);
+    ReadPicturesAndRigs(package.kitchen);
+    // The kitchen mounts both.
+    const Mounted mountedScene(kCheckedScene, scene);
+    if (Reader()) Reader()(cafe + 1);
   } catch (const std::exception& error) {
     return error.what();
   }
