@@ -172,14 +172,16 @@ void Plan::Start(const Recipe& recipe, float delay) {
 
 // The shelf and the dustbin both take the dish that has been held longer, but the dustbin a burned one first.
 void Plan::Tidy() {
-  const Machine& dustbin = *sight_.Find(ALL_MACHINE_IDS::DUSTBIN)->machine;
+  // A downloaded kitchen may have none.
+  const auto* const dustbin = sight_.Find(ALL_MACHINE_IDS::DUSTBIN);
   const bool holdsSpare = !sight_.held.empty() && !stock_.portions.front().promised;
-  if (std::ranges::any_of(sight_.held, &HandObject::IsBurned)) {
-    Offer(dustbin, habits_.top);
+  if (dustbin && std::ranges::any_of(sight_.held, &HandObject::IsBurned)) {
+    Offer(*dustbin->machine, habits_.top);
   } else if (holdsSpare && stock_.freeShelf) {
     Offer(*stock_.freeShelf, habits_.tidy);
-  } else if (holdsSpare && !best_ && (needsHand_ || (needsBurner_ && sight_.held.size() == kHands))) {
-    Offer(dustbin, habits_.tidy);
+  } else if (dustbin && holdsSpare && !best_ &&
+             (needsHand_ || (needsBurner_ && sight_.held.size() == kHands))) {
+    Offer(*dustbin->machine, habits_.tidy);
   }
 
   for (const Portion& portion : stock_.portions) {
