@@ -469,6 +469,11 @@ TEST(Log, AnExcerptHoldsNoPieceOfASecret) {
       // Cut within an escape, or just after one, of a key escaped three times over.
       {std::string(46, 'y') + thrice, "68 bytes: " + std::string(46, 'y') + "***"},
       {std::string(43, 'y') + thrice, "65 bytes: " + std::string(43, 'y') + "***"},
+      // Cut within a character as a web page writes it, in a text that holds no whole escape.
+      {std::string(55, 'y') + "Hq4$Lp9&amp;Ve", "69 bytes: " + std::string(55, 'y') + "***"},
+      {std::string(54, 'y') + "Hq4$Lp9&amp;Ve", "68 bytes: " + std::string(54, 'y') + "***"},
+      {std::string(55, 'y') + "Hq4$Lp9&#38;Ve", "69 bytes: " + std::string(55, 'y') + "***"},
+      {std::string(54, 'y') + "Hq4$Lp9&#x26;Ve", "69 bytes: " + std::string(54, 'y') + "***"},
   };
   for (const auto& [text, excerpt] : excerpts) EXPECT_EQ(Excerpt(text), excerpt);
 }
