@@ -82,9 +82,30 @@ json ReadObject(const std::string& file) {
   return values;
 }
 
+bool IsDecimal(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What follows the user part names a host, and a port only in digits. A "/" ends the user part, so that
+// in "http://u:pa/ss@host/" the host would be "u" and the password be read as a path and logged as one.
+bool NamesAHost(std::string_view address) {
+  std::string_view authority = address.substr(address.find("://") + 3);
+  authority = authority.substr(0, authority.find_first_of("/?#"));
+  authority.remove_prefix(authority.rfind('@') + 1);  // npos + 1 is 0
+  if (authority.starts_with('[')) {
+    const std::size_t close = authority.find(']');
+    if (close == authority.npos || close == 1) return false;
+    authority.remove_prefix(close + 1);
+    return authority.empty() || (authority.starts_with(':') && IsDecimal(authority.substr(1)));
+  }
+  const std::size_t colon = authority.find(':');
+  return colon != 0 && !authority.empty() &&
+         (colon == authority.npos || IsDecimal(authority.substr(colon + 1)));
+}
+
 bool IsServerAddress(const std::string& text) {
-  return text.empty() ||
-         ((text.starts_with("http://") || text.starts_with("https://")) && text.ends_with('/'));
+  return text.empty() || ((text.starts_with("http://") || text.starts_with("https://")) &&
+                          text.ends_with('/') && NamesAHost(text));
 }
 
 // The defaults give the shape, so a misspelt key is an error and not a setting that silently does nothing.

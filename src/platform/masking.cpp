@@ -469,9 +469,11 @@ void CoverNested(std::string_view line, const std::vector<Spelt>& secrets, bool 
   for (std::size_t at = 0; at < line.size(); ++at) level.from[at] = {at, at + 1};
   std::size_t budget = kNestedBudget;
   for (int depth = 0; !secrets.empty(); ++depth) {
-    if (!UndoEscapes(level, next)) return;
-    if (depth == kDeepestEscaping) return cover(0, line.size());
-    std::swap(level, next);
+    const bool undone = UndoEscapes(level, next).has_value();
+    if (undone && depth == kDeepestEscaping) return cover(0, line.size());
+    // A line that holds no whole escape may still end within one, and is then looked through as it stands.
+    if (!undone && (depth > 0 || !toTheEnd)) return;
+    if (undone) std::swap(level, next);
     normal.resize(level.text.size());
     std::ranges::transform(level.text, normal.begin(), Normal);
     // Where the end cuts an escape short: what it would have stood for is unknown, so it is masked, and a
@@ -506,6 +508,7 @@ void CoverNested(std::string_view line, const std::vector<Spelt>& secrets, bool 
           cover(level.from[cut - metAtCut].first, line.size());
       }
     }
+    if (!undone) return;
   }
 }
 

@@ -266,6 +266,11 @@ TEST(Configuration, AnOverlayChangesOnlyWhatItNamesAndBadOnesSayWhy) {
       {R"({"server": {}})", "unknown key /server"},
       {R"({"servers": {"web": 3}})", "/servers/web must be of type string"},
       {R"({"servers": {"web": "http://127.0.0.1"}})", "ends in /"},
+      // A "/" in a user part ends it, so that what was meant as a password is read as the host and path.
+      {R"({"servers": {"web": "http://u:Ab/Cd7e@127.0.0.1:9/"}})", "/servers/web must be empty, or"},
+      {R"({"servers": {"web": "http://u:Ab:Cd/7e@127.0.0.1:9/"}})", "/servers/web must be empty, or"},
+      {R"({"servers": {"web": "https://[::1/"}})", "/servers/web must be empty, or"},
+      {R"({"servers": {"web": "http://:9/"}})", "/servers/web must be empty, or"},
       {R"({"servers": {"backend": [""]}})", "must have 2 entries"},
   };
   for (const auto& [overlay, message] : refused) {
@@ -281,6 +286,12 @@ TEST(Configuration, AnOverlayChangesOnlyWhatItNamesAndBadOnesSayWhy) {
                 ThrowsMessage<std::runtime_error>(HasSubstr(strange.configFile + ": " + message)));
   }
 
+  for (const char* address : {"http://u:p@ss@host/", "https://user:pa%40ss@[::1]:8080/", "http://host:/",
+                              "http://token@127.0.0.1/path@x/"}) {
+    ReplaceFile(options.configFile, fmt::format(R"({{"servers": {{"web": "{}"}}}})", address));
+    const Host host(options);
+    EXPECT_EQ(Config().Text("/servers/web"), address);
+  }
   ReplaceFile(options.configFile, R"({"servers": {"web": "http://127.0.0.1:9/"}})");
   const Host host(options);
   EXPECT_EQ(Config().Text("/servers/web"), "http://127.0.0.1:9/");
@@ -458,6 +469,11 @@ TEST(Log, AnExcerptHoldsNoPieceOfASecret) {
       // Cut within an escape, or just after one, of a key escaped three times over.
       {std::string(46, 'y') + thrice, "68 bytes: " + std::string(46, 'y') + "***"},
       {std::string(43, 'y') + thrice, "65 bytes: " + std::string(43, 'y') + "***"},
+      // Cut within a character as a web page writes it, in a text that holds no whole escape.
+      {std::string(55, 'y') + "Hq4$Lp9&amp;Ve", "69 bytes: " + std::string(55, 'y') + "***"},
+      {std::string(54, 'y') + "Hq4$Lp9&amp;Ve", "68 bytes: " + std::string(54, 'y') + "***"},
+      {std::string(55, 'y') + "Hq4$Lp9&#38;Ve", "69 bytes: " + std::string(55, 'y') + "***"},
+      {std::string(54, 'y') + "Hq4$Lp9&#x26;Ve", "69 bytes: " + std::string(54, 'y') + "***"},
   };
   for (const auto& [text, excerpt] : excerpts) EXPECT_EQ(Excerpt(text), excerpt);
 }
