@@ -48,6 +48,15 @@ TEST_F(DamagedPackages, AreRefusedBeforeTheAreaIsOfferedAndTheNextGoodOneIsSold)
     package["resort2scene"] = Zip(scene);
     return Zip(package);
   };
+  const auto withoutRig = [&](const std::string& file, const std::string& rig) {
+    Entries package = Unzip(good);
+    Entries asset = Unzip(package["resort2asset"]);
+    Json rigs = Json::parse(asset["animation/canteen/" + file]);
+    EXPECT_EQ(rigs.erase(rig), 1u) << rig;
+    asset["animation/canteen/" + file] = rigs.dump();
+    package["resort2asset"] = Zip(asset);
+    return Zip(package);
+  };
   const std::string placements = Unzip(Unzip(good)["resort2scene"])["tables/canteen/placements.json"];
   const auto placementsWith = [&](const std::string& from, const std::string& to) {
     std::string changed = placements;
@@ -62,6 +71,7 @@ TEST_F(DamagedPackages, AreRefusedBeforeTheAreaIsOfferedAndTheNextGoodOneIsSold)
       {"a machine of no known kind", placementsWith("\"id\": \"", "\"id\": \"NO_SUCH_")},
       {"lessons not a table", inScene("lessons.json", "[]")},
       {"recipes of a missing rig", inScene("recipes.json", R"({"pages": [{"dish": "x", "steps": []}]})")},
+      {"the upgrade screen's food missing", withoutRig("dishes.json", "food")},
   };
   FakeServer server;
   constexpr int kCoins = 15000;

@@ -21,28 +21,31 @@ constexpr float kLargestScale = 1.6f;
 
 constexpr std::array<MACHINE_IDS, kAreaCount> kBurners = {STOVE, DOSA_TAVA, R3_DEEP_FRYER};
 
+const std::map<MACHINE_IDS, const char*> kMachineRigs = {
+    {STOVE, "chawl/stove"},
+    {KETALI, "chawl/kettle"},
+    {PASTA_MAKER, "chawl/sauce-maker"},
+    {OVEN, "chawl/oven"},
+    {GRILLER, "chawl/grill"},
+    {DOSA_TAVA, "canteen/tava"},
+    {JUICER, "canteen/juicer"},
+    {JALEBI_MAKER, "canteen/jalebi-maker"},
+    {BURGER_GRILL, "canteen/patty-grill"},
+    {R2_EXTRA_STORAGE, "canteen/extra-shelf"},
+    {R3_DEEP_FRYER, "cafe/fryer"},
+    {R3_JUICER, "cafe/juicer"},
+    {R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE, "cafe/samosa-assembler"},
+    {R3_UNFRIED_WADA_INGREDIENT_MACHINE, "cafe/wada-assembler"},
+    {R3_PAV_BHAJI_MACHINE, "cafe/bhaji-pot"},
+    {R3_IDLIMAKER, "cafe/idli-maker"},
+    {R3_EXTRA_STORAGE, "cafe/shelf"},
+};
+
+std::string FoodRig(int area) { return std::string(kAreaNames[area]) + "/food"; }
+
 std::string RigOf(const UpgradeItem& item, int area) {
-  static const std::map<MACHINE_IDS, const char*> kMachineRigs = {
-      {STOVE, "chawl/stove"},
-      {KETALI, "chawl/kettle"},
-      {PASTA_MAKER, "chawl/sauce-maker"},
-      {OVEN, "chawl/oven"},
-      {GRILLER, "chawl/grill"},
-      {DOSA_TAVA, "canteen/tava"},
-      {JUICER, "canteen/juicer"},
-      {JALEBI_MAKER, "canteen/jalebi-maker"},
-      {BURGER_GRILL, "canteen/patty-grill"},
-      {R2_EXTRA_STORAGE, "canteen/extra-shelf"},
-      {R3_DEEP_FRYER, "cafe/fryer"},
-      {R3_JUICER, "cafe/juicer"},
-      {R3_UNFRIED_SAMOSA_INGREDIENT_MACHINE, "cafe/samosa-assembler"},
-      {R3_UNFRIED_WADA_INGREDIENT_MACHINE, "cafe/wada-assembler"},
-      {R3_PAV_BHAJI_MACHINE, "cafe/bhaji-pot"},
-      {R3_IDLIMAKER, "cafe/idli-maker"},
-      {R3_EXTRA_STORAGE, "cafe/shelf"},
-  };
   if (item.Tab() == UpGradeScreenId::ChefScreen) return "upgrades/service";
-  if (item.Tab() == UpGradeScreenId::FoodScreen) return std::string(kAreaNames[area]) + "/food";
+  if (item.Tab() == UpGradeScreenId::FoodScreen) return FoodRig(area);
   const auto found = kMachineRigs.find(item.IsSuperBurner() ? kBurners[area] : item.Machine());
   if (found == kMachineRigs.end()) throw ContentError("no rig is listed for " + NameOf(item.Machine()));
   return found->second;
@@ -115,6 +118,15 @@ void UpgradePicture::Build(int area) {
   const float scale = std::min({room.x / bounds.Size().x, room.y / bounds.Size().y, kLargestScale});
   const float drop = standing ? (room.y - bounds.Size().y * scale) / 2 : 0;
   rig_->SetScale(scale).SetPosition(-bounds.Centre() * scale - Vec2{0, drop}).Wake();
+}
+
+std::vector<std::string> UpgradeRigs(int area) {
+  std::vector<std::string> rigs = {FoodRig(area)};
+  const std::string kitchen = std::string(kAreaNames[area]) + "/";
+  for (const auto& [machine, rig] : kMachineRigs) {
+    if (std::string_view(rig).starts_with(kitchen)) rigs.emplace_back(rig);
+  }
+  return rigs;
 }
 
 }  // namespace zorvas

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/node.h"
 #include "progression/upgrades/upgrade_item.h"
@@ -30,5 +32,9 @@ class UpgradePicture : public Component {
   std::optional<int> slot_;
   Handle<Node> rig_;
 };
+
+// Every rig of an area's kitchen that the upgrade screen shows, so that a downloaded kitchen can be checked
+// for them.
+std::vector<std::string> UpgradeRigs(int area);
 
 }  // namespace zorvas

@@ -5,6 +5,7 @@
 #include "model/ids/kitchen_ids.h"
 #include "model/tables/table.h"
 #include "progression/recipe_book/recipe_pages.h"
+#include "progression/upgrades/upgrade_picture.h"
 
 namespace zorvas {
 namespace {
@@ -40,6 +41,7 @@ void ReadKitchenTables(int area) {
   for (const RecipePage& page : LoadRecipePages(area)) {
     for (const RecipeStep& step : page.steps) Content::Current().GetRig(step.rig);
   }
+  for (const std::string& rig : UpgradeRigs(area)) Content::Current().GetRig(rig);
 }
 
 }  // namespace zorvas
