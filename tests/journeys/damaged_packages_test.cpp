@@ -2,26 +2,10 @@
 #include "platform/files.h"
 #include "platform/zip.h"
 #include "services/fake_server.h"
+#include "support/zip_bytes.h"
 
 namespace zorvas {
 namespace {
-
-using Entries = std::map<std::string, std::string>;
-
-Entries Unzip(const std::string& bytes) {
-  const TempFolder folder;
-  platform::ReplaceFile(folder / "zip", bytes);
-  const auto archive = platform::ZipArchive::Open(folder / "zip");
-  Entries entries;
-  for (const std::string& name : archive->Names()) entries[name] = *archive->Read(name);
-  return entries;
-}
-
-std::string Zip(const Entries& entries) {
-  const TempFolder folder;
-  platform::WriteZip(folder / "zip", entries);
-  return platform::ReadFile(folder / "zip").bytes;
-}
 
 class DamagedPackages : public Journey {
  protected:

@@ -1,7 +1,5 @@
 #include "journeys/journey.h"
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "support/running_program.h"
 
 namespace zorvas {
 namespace {
@@ -27,21 +26,10 @@ void Journey::Start(std::vector<std::string> flags) {
   for (std::string& flag : flags) arguments.push_back(flag.data());
   arguments.push_back(nullptr);
 
-  int input[2];
-  int output[2];
-  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  const int error = posix_spawn(&process_, kDriver, &actions, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(input[0]);
-  close(output[1]);
-  if (error != 0) throw std::runtime_error("cannot start the driver");
-  std::signal(SIGPIPE, SIG_IGN);
-  commands_ = fdopen(input[1], "w");
-  answers_ = fdopen(output[0], "r");
+  const PipedProgram started = StartPiped(kDriver, arguments.data(), "the driver");
+  process_ = started.process;
+  commands_ = started.commands;
+  answers_ = started.answers;
 }
 
 int Journey::Reap() {

@@ -10,6 +10,7 @@
 #include "services/packages/package_store.h"
 #include "services/services_fixture.h"
 #include "standin/server/embedded_server.h"
+#include "support/zip_bytes.h"
 
 namespace zorvas {
 namespace {
@@ -18,25 +19,9 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Answer = FakeServer::Answer;
-using Entries = std::map<std::string, std::string>;
 
 constexpr char kFirstServer[] = "/AssetBundles/DorvanaZorvas/KoviCafe_Oct19";
 constexpr char kFallbackServer[] = "/web/DorvanaZorvas/KoviCafe_Oct19";
-
-std::string Zip(const Entries& entries) {
-  const TempFolder folder;
-  platform::WriteZip(folder / "zip", entries);
-  return platform::ReadFile(folder / "zip").bytes;
-}
-
-Entries Unzip(const std::string& bytes) {
-  const TempFolder folder;
-  platform::ReplaceFile(folder / "zip", bytes);
-  const auto archive = platform::ZipArchive::Open(folder / "zip");
-  Entries entries;
-  for (const std::string& name : archive->Names()) entries[name] = *archive->Read(name);
-  return entries;
-}
 
 // The canteen's parts as the build made them, with `extra` entries in place or beside them.
 Entries BuiltEntries(const Entries& extra = {}) {

@@ -18,29 +18,44 @@ constexpr char kQuietWorld[] =
     "exec env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u DISPLAY SDL_AUDIODRIVER=dummy "
     "XDG_RUNTIME_DIR=/nowhere ";
 
+// A program started with its standard input and output piped to the test.
+struct PipedProgram {
+  pid_t process = 0;
+  FILE* commands = nullptr;
+  FILE* answers = nullptr;
+};
+
+inline PipedProgram StartPiped(const char* program, char* const arguments[], const char* what) {
+  int input[2];
+  int output[2];
+  if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  PipedProgram started;
+  const int error = posix_spawn(&started.process, program, &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(input[0]);
+  close(output[1]);
+  if (error != 0) throw std::runtime_error(std::string("cannot start ") + what);
+  std::signal(SIGPIPE, SIG_IGN);
+  started.commands = fdopen(input[1], "w");
+  started.answers = fdopen(output[0], "r");
+  return started;
+}
+
 // A program of the build folder, given commands on its standard input, with what it says on standard error
 // kept in `errors`.
 class RunningProgram {
  public:
   RunningProgram(const std::string& command, const std::string& errors) {
     const std::string line = kQuietWorld + command + " 2>" + errors;
-    int input[2];
-    int output[2];
-    if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     const char* arguments[] = {"/bin/sh", "-c", line.c_str(), nullptr};
-    const int error =
-        posix_spawn(&process_, "/bin/sh", &actions, nullptr, const_cast<char**>(arguments), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(input[0]);
-    close(output[1]);
-    if (error != 0) throw std::runtime_error("cannot start " + command);
-    std::signal(SIGPIPE, SIG_IGN);
-    commands_ = fdopen(input[1], "w");
-    answers_ = fdopen(output[0], "r");
+    const PipedProgram started = StartPiped("/bin/sh", const_cast<char**>(arguments), command.c_str());
+    process_ = started.process;
+    commands_ = started.commands;
+    answers_ = started.answers;
   }
   // A test that stops early may leave it waiting for something that will not come.
   ~RunningProgram() {
