@@ -117,5 +117,44 @@ TEST(ConnectionsTest, RequestsWaitingForAThreadCountAgainstTheBound) {
   for (const int peer : peers) ::close(peer);
 }
 
+// The tally counts connections: one that its handler waits on again after it was given up on counts once.
+TEST(ConnectionsTest, AClientWaitedOnAgainCountsOnce) {
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  struct Case {
+    const char* name;
+    Connections::Duration exchange, patience;
+    int Connections::Counts::*counted;
+  };
+  for (const Case& c :
+       {Case{"silent", seconds(10), milliseconds(50), &Connections::Counts::stalled},
+        Case{"past the limit", milliseconds(100), seconds(10), &Connections::Counts::expired}}) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    ASSERT_EQ(::send(ends[0], "GET\n", 4, MSG_NOSIGNAL), 4);
+    std::promise<void> served;
+    Connections::Counts counts;
+    {
+      Connections connections(
+          {.exchange = c.exchange,
+           .patience = c.patience,
+           .threads = 1,
+           .gathering = 4,
+           .maxRequestBytes = 1024},
+          [](std::string_view received) { return received.ends_with("\n"); },
+          [&served](Connections::Client& client) {
+            for (int i = 0; i < 3; ++i) client.AwaitReadable();
+            served.set_value();
+          });
+      connections.Add(ends[1]);
+      ASSERT_EQ(served.get_future().wait_for(seconds(20)), std::future_status::ready) << c.name;
+      counts = connections.Tally();
+    }
+    EXPECT_EQ(counts.stalled + counts.expired, 1) << c.name;
+    EXPECT_EQ(counts.*c.counted, 1) << c.name;
+    ::close(ends[0]);
+  }
+}
+
 }  // namespace
 }  // namespace zorvas

@@ -31,10 +31,7 @@ bool Connections::Client::Await(bool write) {
   for (;;) {
     if (cut_) return false;
     const Duration left = start_ + limits.exchange - steady_clock::now();
-    if (left <= Duration::zero()) {
-      ++owner_.counts_.expired;
-      return false;
-    }
+    if (left <= Duration::zero()) return GiveUp(owner_.counts_.expired);
     const bool lastWait = left <= limits.patience;
     // Waiting would hold a thread that a whole request needs: room is made at once rather than at the
     // gathering thread's next turn.
@@ -52,10 +49,16 @@ bool Connections::Client::Await(bool write) {
       return true;
     }
     if (result < 0 && error == EINTR) continue;
-    if (result == 0)
-      ++(yielding ? owner_.counts_.cut : lastWait ? owner_.counts_.expired : owner_.counts_.stalled);
-    return false;
+    if (result != 0) return false;
+    return GiveUp(yielding ? owner_.counts_.cut : lastWait ? owner_.counts_.expired : owner_.counts_.stalled);
   }
+}
+
+bool Connections::Client::GiveUp(int& count) {
+  // Its handler may wait on it again, but it ended here.
+  if (!counted_) ++count;
+  counted_ = true;
+  return false;
 }
 
 Connections::Connections(const Limits& limits, Whole whole, Serve serve)
@@ -214,7 +217,7 @@ void Connections::MakeRoom() {
     if (freeing >= whole_requests_.size()) return;
     if (client->cut_ || !client->waiting_ || now - client->start_ < limits_.patience) continue;
     Cut(*client);
-    ++counts_.cut;
+    client->GiveUp(counts_.cut);
     ++freeing;
   }
 }

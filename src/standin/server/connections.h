@@ -63,6 +63,8 @@ class Connections {
     friend class Connections;
     Client(Connections& owner, int socket, TimePoint start, std::string received);
     bool Await(bool write);
+    // Under the owner's lock: counts the first way that the client was given up on. False.
+    bool GiveUp(int& count);
 
     Connections& owner_;
     const int socket_;
@@ -71,6 +73,7 @@ class Connections {
     bool waiting_ = false;  // on the client; guarded by the owner's lock
     bool cut_ = false;      // likewise
     bool gaveUp_ = false;   // on the client, which is then reset rather than sent the rest
+    bool counted_ = false;  // in the tally, as given up on
   };
   using Serve = std::function<void(Client&)>;
 
