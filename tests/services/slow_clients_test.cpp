@@ -1,5 +1,7 @@
 #include "support/slow_clients.h"
 
+#include <sys/socket.h>
+
 #include <future>
 
 #include "platform/http.h"
@@ -70,6 +72,87 @@ TEST_F(SlowClientsTest, QuittingWaitsForNoClient) {
   ASSERT_EQ(quit.wait_for(kBound), std::future_status::ready) << "the server waits for its clients";
   for (std::size_t i = 0; i < crowds.size(); ++i) {
     EXPECT_TRUE(trickling[i].get()) << crowds[i]->ClosedByServer() << " of " << crowds[i]->Connected();
+  }
+}
+
+// Whole requests that wait for a busy thread hold a socket each, as requests on their way do: past the bound
+// the oldest are closed, whichever kind they are, so that a flood cannot take the game's file descriptors.
+TEST(ConnectionsTest, RequestsWaitingForAThreadCountAgainstTheBound) {
+  constexpr std::size_t kBound = 4;
+  constexpr int kFlood = 20;
+  const Connections::Limits limits{.exchange = std::chrono::minutes(1),
+                                   .patience = std::chrono::seconds(30),
+                                   .threads = 1,
+                                   .gathering = kBound,
+                                   .maxRequestBytes = 1024};
+  std::vector<int> peers;
+  {
+    // The one thread waits on its first client, which sends nothing more, until quitting cuts it.
+    Connections connections(
+        limits, [](std::string_view received) { return received.ends_with("\n"); },
+        [](Connections::Client& client) { client.AwaitReadable(); });
+    for (int i = 0; i < kFlood; ++i) {
+      int ends[2];
+      ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+      ASSERT_EQ(::send(ends[0], "GET\n", 4, MSG_NOSIGNAL), 4);
+      peers.push_back(ends[0]);
+      connections.Add(ends[1]);
+      for (int wait = 0; i == 0 && wait < 100 && connections.Tally().served == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+    }
+    const auto closedByServer = [&peers] {
+      return std::ranges::count_if(peers, [](int peer) {
+        char byte = 0;
+        return ::recv(peer, &byte, 1, MSG_DONTWAIT) == 0;
+      });
+    };
+    for (int i = 0; i < 100 && closedByServer() < kFlood - 1 - static_cast<int>(kBound); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_EQ(closedByServer(), kFlood - 1 - static_cast<int>(kBound))
+        << "beyond the one served and the bound";
+    EXPECT_EQ(connections.Tally().dropped, kFlood - 1 - static_cast<int>(kBound));
+  }
+  for (const int peer : peers) ::close(peer);
+}
+
+// The tally counts connections: one that its handler waits on again after it was given up on counts once.
+TEST(ConnectionsTest, AClientWaitedOnAgainCountsOnce) {
+  using std::chrono::milliseconds;
+  using std::chrono::seconds;
+  struct Case {
+    const char* name;
+    Connections::Duration exchange, patience;
+    int Connections::Counts::*counted;
+  };
+  for (const Case& c :
+       {Case{"silent", seconds(10), milliseconds(50), &Connections::Counts::stalled},
+        Case{"past the limit", milliseconds(100), seconds(10), &Connections::Counts::expired}}) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    ASSERT_EQ(::send(ends[0], "GET\n", 4, MSG_NOSIGNAL), 4);
+    std::promise<void> served;
+    Connections::Counts counts;
+    {
+      Connections connections(
+          {.exchange = c.exchange,
+           .patience = c.patience,
+           .threads = 1,
+           .gathering = 4,
+           .maxRequestBytes = 1024},
+          [](std::string_view received) { return received.ends_with("\n"); },
+          [&served](Connections::Client& client) {
+            for (int i = 0; i < 3; ++i) client.AwaitReadable();
+            served.set_value();
+          });
+      connections.Add(ends[1]);
+      ASSERT_EQ(served.get_future().wait_for(seconds(20)), std::future_status::ready) << c.name;
+      counts = connections.Tally();
+    }
+    EXPECT_EQ(counts.stalled + counts.expired, 1) << c.name;
+    EXPECT_EQ(counts.*c.counted, 1) << c.name;
+    ::close(ends[0]);
   }
 }
 

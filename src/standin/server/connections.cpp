@@ -31,15 +31,15 @@ bool Connections::Client::Await(bool write) {
   for (;;) {
     if (cut_) return false;
     const Duration left = start_ + limits.exchange - steady_clock::now();
-    if (left <= Duration::zero()) {
-      ++owner_.counts_.expired;
-      return false;
-    }
+    if (left <= Duration::zero()) return GiveUp(owner_.counts_.expired);
     const bool lastWait = left <= limits.patience;
+    // Waiting would hold a thread that a whole request needs: room is made at once rather than at the
+    // gathering thread's next turn.
+    const bool yielding = owner_.Crowded() && steady_clock::now() - start_ >= limits.patience;
     waiting_ = true;
     lock.unlock();
     pollfd ready{.fd = socket_, .events = static_cast<short>(write ? POLLOUT : POLLIN), .revents = 0};
-    const int result = ::poll(&ready, 1, Milliseconds(std::min(left, limits.patience)));
+    const int result = ::poll(&ready, 1, yielding ? 0 : Milliseconds(std::min(left, limits.patience)));
     const int error = errno;
     lock.lock();
     waiting_ = false;
@@ -49,9 +49,16 @@ bool Connections::Client::Await(bool write) {
       return true;
     }
     if (result < 0 && error == EINTR) continue;
-    if (result == 0) ++(lastWait ? owner_.counts_.expired : owner_.counts_.stalled);
-    return false;
+    if (result != 0) return false;
+    return GiveUp(yielding ? owner_.counts_.cut : lastWait ? owner_.counts_.expired : owner_.counts_.stalled);
   }
+}
+
+bool Connections::Client::GiveUp(int& count) {
+  // Its handler may wait on it again, but it ended here.
+  if (!counted_) ++count;
+  counted_ = true;
+  return false;
 }
 
 Connections::Connections(const Limits& limits, Whole whole, Serve serve)
@@ -129,12 +136,22 @@ void Connections::Gather() {
       if (quitting_) break;
       for (const int socket : arrived_) gathering.push_back({socket, steady_clock::now(), {}});
       arrived_.clear();
+      // Whole requests that wait for a thread hold their sockets too, so they count against the bound; the
+      // oldest connection goes first, whichever it is.
+      while (gathering.size() + whole_requests_.size() > limits_.gathering) {
+        const bool wholeIsOlder =
+            !whole_requests_.empty() &&
+            (gathering.empty() || whole_requests_.front().start <= gathering.front().start);
+        if (wholeIsOlder) {
+          ::close(whole_requests_.front().socket);
+          whole_requests_.pop_front();
+        } else {
+          ::close(gathering.front().socket);
+          gathering.pop_front();
+        }
+        ++counts_.dropped;
+      }
       MakeRoom();
-    }
-    for (; gathering.size() > limits_.gathering; gathering.pop_front()) {
-      ::close(gathering.front().socket);
-      const std::lock_guard lock(mutex_);
-      ++counts_.dropped;
     }
 
     auto wait = limits_.patience / 4;
@@ -188,15 +205,19 @@ bool Connections::Receive(Request& request) {
   return got > 0 && request.received.size() < limits_.maxRequestBytes && !whole_(request.received);
 }
 
+bool Connections::Crowded() const {
+  return !whole_requests_.empty() && live_.size() >= static_cast<std::size_t>(limits_.threads);
+}
+
 void Connections::MakeRoom() {
-  if (whole_requests_.empty() || live_.size() < static_cast<std::size_t>(limits_.threads)) return;
+  if (!Crowded()) return;
   const auto now = steady_clock::now();
   auto freeing = static_cast<std::size_t>(std::ranges::count_if(live_, [](Client* c) { return c->cut_; }));
   for (Client* client : live_) {
     if (freeing >= whole_requests_.size()) return;
     if (client->cut_ || !client->waiting_ || now - client->start_ < limits_.patience) continue;
     Cut(*client);
-    ++counts_.cut;
+    client->GiveUp(counts_.cut);
     ++freeing;
   }
 }

@@ -20,10 +20,10 @@ namespace zorvas {
 //   serve, so that a crowd sending slowly takes none of them from the game's own clients, which send at once;
 // - each exchange, from the accept to the last byte of its reply, has a total limit;
 // - while a serving thread waits on its client (to read the rest, or to write), each wait ends after
-//   `patience`; and while whole requests wait for a thread, the oldest such connection older than `patience`
-//   is cut to make room;
-// - beyond `gathering` requests on their way the oldest is closed, so that clients cannot take all the
-//   game's file descriptors, and one that sends more than `maxRequestBytes` is closed;
+//   `patience`; and while whole requests wait for a thread, a connection older than `patience` is cut to make
+//   room, the oldest first, rather than wait on its client;
+// - beyond `gathering` requests on their way or waiting for a thread the oldest is closed, so that clients
+//   cannot take all the game's file descriptors, and one that sends more than `maxRequestBytes` is closed;
 // - quitting cuts every connection, so it waits for no client, only for a handler that is running.
 class Connections {
  public:
@@ -63,6 +63,8 @@ class Connections {
     friend class Connections;
     Client(Connections& owner, int socket, TimePoint start, std::string received);
     bool Await(bool write);
+    // Under the owner's lock: counts the first way that the client was given up on. False.
+    bool GiveUp(int& count);
 
     Connections& owner_;
     const int socket_;
@@ -71,6 +73,7 @@ class Connections {
     bool waiting_ = false;  // on the client; guarded by the owner's lock
     bool cut_ = false;      // likewise
     bool gaveUp_ = false;   // on the client, which is then reset rather than sent the rest
+    bool counted_ = false;  // in the tally, as given up on
   };
   using Serve = std::function<void(Client&)>;
 
@@ -95,6 +98,8 @@ class Connections {
   void Gather();
   // Reads what has come; false once the request is whole, or the socket closed.
   bool Receive(Request& request);
+  // Under the lock: whole requests wait for a thread, and every thread is taken.
+  bool Crowded() const;
   void MakeRoom();
   // Under the lock: shut the socket down, which wakes its thread; the thread still closes it.
   static void Cut(Client& client);
