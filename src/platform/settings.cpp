@@ -109,10 +109,14 @@ void SettingsStore::Set(std::string_view key, Value value) {
   changed_ = true;
 }
 
+bool SettingsStore::Fits(std::string_view key, const nlohmann::json& value) const {
+  return (value.is_string() || IsInt(value)) && Holds(ShapeOf(key), value, /*inner=*/false);
+}
+
 void SettingsStore::Restore(std::string_view key, const nlohmann::json& value) {
   if (value.is_string()) {
     Set(key, value.get<std::string>());
-  } else if (value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>())) {
+  } else if (IsInt(value)) {
     Set(key, value.get<int>());
   } else {
     DeleteKey(key);

@@ -49,6 +49,8 @@ class SettingsStore {
   void DeleteAll();
   // Every key with its value, as the file holds them.
   nlohmann::json Values() const;
+  // Whether the store could hold `value` under `key`: a text or an integer of the key's kind.
+  bool Fits(std::string_view key, const nlohmann::json& value) const;
   // Stores one value as Values() gives it; null, or what is neither a text nor an integer, deletes the key.
   void Restore(std::string_view key, const nlohmann::json& value);
 

@@ -21,6 +21,13 @@ int ProductCoins(const std::string& id) {
       *std::ranges::find_if(table["products"], [&](const auto& row) { return row["id"] == id; }))["coins"];
 }
 
+// How the game tells one save file from the next (64-bit FNV-1a), to tie what waits to the save on the disk.
+uint64_t FingerprintOf(const std::string& bytes) {
+  uint64_t hash = 14'695'981'039'346'656'037u;
+  for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1'099'511'628'211u;
+  return hash;
+}
+
 // A purchase made again and again from the same files, with one write of the run spoiled each time. What the
 // next start finds must be the purchase whole (its coins and its flag) or nothing of it.
 class PurchaseDurability : public Journey {
@@ -121,6 +128,49 @@ TEST_F(PurchaseDurability, AnAreaIsBoughtWithItsPriceOrNotAtAllWhicheverWriteIsS
                .coinsAfter = kCoins - std::stoi(price),
                .flag = "IsPurchasedArea1",
                .made = "True"});
+}
+
+// What waits on the save on the disk is put back only as the game could have written it: a value that no
+// setting holds marks it damaged, and nothing of it is put back.
+TEST_F(PurchaseDurability, AWaitingPurchaseHoldingAValueNoSettingHoldsPutsNothingBack) {
+  const Json table = Json::parse(platform::ReadFile(ZORVAS_BUILD_DIR "/content/tables/progress.json").bytes);
+  SavePlayer({.xpLevel = table["areas"][1]["xpLevel"], .coins = kCoins, .gems = 1000});
+  Start();
+  ReachMap();
+  Do("tap Area1; wait 0.5; tap DownloadYes");
+  WaitFor("PurchaseButton", 60);
+  Do("tap PurchaseButton; wait 1");
+  Quit();
+  const int coins =
+      kCoins - std::stoi(ReadJson("settings.json")["UnlockAreaPurchaseCost1"].get<std::string>());
+  ASSERT_EQ(ReadJson("settings.json").value("IsPurchasedArea1", ""), "True");
+  Keep();
+  const std::string save = fmt::format("{:016x}", FingerprintOf(platform::ReadFile(DataFile(kSave)).bytes));
+  const struct {
+    const char* key;
+    Json value;
+    bool putBack;
+  } rows[] = {{"IsPurchasedArea1", nullptr, true},
+              {"IsPurchasedArea1", true, false},
+              {"IsPurchasedArea1", 1.5, false},
+              {"IsPurchasedArea1", Json::array({1}), false},
+              {"IsPurchasedArea1", Json::object(), false},
+              {"Ad_Index", 18'446'744'073'709'551'615u, false}};
+  for (const auto& [key, value, putBack] : rows) {
+    SCOPED_TRACE(fmt::format("{}: {}", key, value.dump()));
+    fs::remove_all(DataFile(""));
+    fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+    Patch("settings.json",
+          {{"PurchaseUnsaved", Json{{"replaces", save}, {"before", {{key, value}}}}.dump()}});
+    Start({"--offline"});
+    Do("wait 0.5");
+    EXPECT_EQ(State()["coins"], coins);
+    Quit();
+    const Json settings = ReadJson("settings.json");
+    EXPECT_EQ(settings.value("IsPurchasedArea1", ""), putBack ? "" : "True");
+    EXPECT_FALSE(settings.contains("Ad_Index"));
+    EXPECT_FALSE(settings.contains("PurchaseUnsaved"));
+  }
 }
 
 // No flag: the pack must be on the disk before its flight ends, and a crash then keeps it.

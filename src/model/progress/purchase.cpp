@@ -38,6 +38,10 @@ std::optional<Unsaved> ReadUnsaved() {
   const auto before = stored.find("before");
   if (replaced == stored.end() || !replaced->is_string() || before == stored.end() || !before->is_object())
     return std::nullopt;
+  // A value that no setting could have held was never written here: nothing of such an entry is put back.
+  for (const auto& [key, value] : before->items()) {
+    if (!value.is_null() && !Settings().Fits(key, value)) return std::nullopt;
+  }
   Unsaved unsaved{.before = *before};
   const std::string mark = replaced->get<std::string>();
   const char* const end = mark.data() + mark.size();
