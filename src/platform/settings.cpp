@@ -13,6 +13,9 @@ namespace {
 
 using nlohmann::json;
 
+// What a mend puts in place of bytes that are not UTF-8.
+constexpr std::string_view kReplacement = "\uFFFD";
+
 bool IsInt(const json& value) {
   if (value.is_number_unsigned()) return std::in_range<int>(value.get<std::uint64_t>());
   return value.is_number_integer() && std::in_range<int>(value.get<std::int64_t>());
@@ -52,8 +55,12 @@ KeptFile::Reading SettingsStore::Judge(const std::string& text) const {
   const json stored = ParseStoredJson(text, "", &mends);
   KeptFile::Reading reading;
   if (!stored.is_object()) return reading;
+  // Every key is read, so a key or text that had to be mended costs its value as one of another type does.
+  const auto mended = [](std::string_view word) { return word.find(kReplacement) != word.npos; };
   for (const auto& [key, value] : stored.items()) {
-    if (!Holds(ShapeOf(key), value)) reading.mistyped.insert(key);
+    const bool hurt = mends > 0 && (mended(key) || value.is_null() ||
+                                    (value.is_string() && mended(value.get_ref<const std::string&>())));
+    if (hurt || !Holds(ShapeOf(key), value)) reading.mistyped.insert(key);
   }
   reading.verdict = !reading.mistyped.empty() ? kNotAsWritten : mends > 0 ? kMended : kWhole;
   return reading;

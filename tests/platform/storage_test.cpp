@@ -183,6 +183,38 @@ TEST(SettingsStore, BadBytesInATextCostNothingElse) {
   EXPECT_FALSE(PathExists(folder / "s.damaged"));
 }
 
+// What a mend would make of it, a value of nonsense or a key under a name of nonsense, the copy still holds.
+TEST(SettingsStore, BadBytesBesideAWholeCopyCostNothing) {
+  const TempFolder folder;
+  const std::string file = folder / "s";
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{{"\"Hindi\"",
+                                                                                  "\"Hi\xFF"
+                                                                                  "di\""},
+                                                                                 {"\"lang\"", "\"la\xFFg\""},
+                                                                                 {"2", "NaN"}}) {
+    SCOPED_TRACE(to);
+    std::filesystem::remove_all(folder.Path());
+    CreateFolders(folder.Path());
+    {
+      SettingsStore settings(file);
+      settings.SetString("lang", "Hindi");
+      settings.SetInt("ChefId", 2);
+    }
+    const std::string whole = ReadFile(file).bytes;
+    std::string damaged = whole;
+    damaged.replace(damaged.find(from), from.size(), to);
+    ReplaceFile(file, damaged);
+    {
+      const SettingsStore settings(file);
+      EXPECT_EQ(settings.GetString("lang"), "Hindi");
+      EXPECT_EQ(settings.GetInt("ChefId"), 2);
+    }
+    EXPECT_EQ(ReadFile(file).bytes, whole);
+    EXPECT_EQ(ReadFile(file + ".last-good").bytes, whole);
+    EXPECT_EQ(ReadFile(file + ".damaged").bytes, damaged);
+  }
+}
+
 TEST(SettingsStore, AFileThatMayNotBeReadIsLeftAloneAndStopsTheGame) {
   const TempFolder folder;
   ReplaceFile(folder / "s", R"({"a": 1})");
