@@ -43,10 +43,25 @@ class PurchaseDurability : public Journey {
   };
 
   void Keep() { fs::copy(DataFile(""), before_.Path(), fs::copy_options::recursive); }
-
-  void Begin(const std::vector<std::string>& flags, const Purchase& purchase) {
+  // Back to the files that Keep() took.
+  void Restore() {
     fs::remove_all(DataFile(""));
     fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+  }
+
+  // A player who may buy the canteen, with it downloaded and offered.
+  void OfferTheCanteen() {
+    const Json table =
+        Json::parse(platform::ReadFile(ZORVAS_BUILD_DIR "/content/tables/progress.json").bytes);
+    SavePlayer({.xpLevel = table["areas"][1]["xpLevel"], .coins = kCoins, .gems = 1000});
+    Start();
+    ReachMap();
+    Do("tap Area1; wait 0.5; tap DownloadYes");
+    WaitFor("PurchaseButton", 60);
+  }
+
+  void Begin(const std::vector<std::string>& flags, const Purchase& purchase) {
+    Restore();
     Start(flags);
     SendLast(purchase.commands + "; wait 1");
   }
@@ -115,12 +130,7 @@ TEST_F(PurchaseDurability, TheStarterPackIsWholeOrNotTakenWhicheverWriteIsSpoile
 }
 
 TEST_F(PurchaseDurability, AnAreaIsBoughtWithItsPriceOrNotAtAllWhicheverWriteIsSpoiled) {
-  const Json table = Json::parse(platform::ReadFile(ZORVAS_BUILD_DIR "/content/tables/progress.json").bytes);
-  SavePlayer({.xpLevel = table["areas"][1]["xpLevel"], .coins = kCoins, .gems = 1000});
-  Start();
-  ReachMap();
-  Do("tap Area1; wait 0.5; tap DownloadYes");
-  WaitFor("PurchaseButton", 60);
+  OfferTheCanteen();
   Quit();
   const std::string price = ReadJson("settings.json")["UnlockAreaPurchaseCost1"];
   Keep();
@@ -133,12 +143,7 @@ TEST_F(PurchaseDurability, AnAreaIsBoughtWithItsPriceOrNotAtAllWhicheverWriteIsS
 // What waits on the save on the disk is put back only as the game could have written it: a value that no
 // setting holds marks it damaged, and nothing of it is put back.
 TEST_F(PurchaseDurability, AWaitingPurchaseHoldingAValueNoSettingHoldsPutsNothingBack) {
-  const Json table = Json::parse(platform::ReadFile(ZORVAS_BUILD_DIR "/content/tables/progress.json").bytes);
-  SavePlayer({.xpLevel = table["areas"][1]["xpLevel"], .coins = kCoins, .gems = 1000});
-  Start();
-  ReachMap();
-  Do("tap Area1; wait 0.5; tap DownloadYes");
-  WaitFor("PurchaseButton", 60);
+  OfferTheCanteen();
   Do("tap PurchaseButton; wait 1");
   Quit();
   const int coins =
@@ -158,8 +163,7 @@ TEST_F(PurchaseDurability, AWaitingPurchaseHoldingAValueNoSettingHoldsPutsNothin
               {"Ad_Index", 18'446'744'073'709'551'615u, false}};
   for (const auto& [key, value, putBack] : rows) {
     SCOPED_TRACE(fmt::format("{}: {}", key, value.dump()));
-    fs::remove_all(DataFile(""));
-    fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+    Restore();
     Patch("settings.json",
           {{"PurchaseUnsaved", Json{{"replaces", save}, {"before", {{key, value}}}}.dump()}});
     Start({"--offline"});
@@ -180,8 +184,7 @@ TEST_F(PurchaseDurability, APackFromTheShopIsSavedAsItIsTaken) {
   Keep();
   for (const char* tab : {"Coin", "Gem"}) {
     SCOPED_TRACE(tab);
-    fs::remove_all(DataFile(""));
-    fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+    Restore();
     Start({"--offline"});
     Do("until MAP_SCREEN; wait 2; tap CoinsButton; wait 1");
     Do(std::string("tap ") + tab + "Tab; wait 1");
@@ -211,8 +214,7 @@ TEST_F(PurchaseDurability, APurchaseThatTheSaveCannotTakeIsRefused) {
                    {"SuppliesButton", "BuyOneSupply"}};
   for (const auto& [opens, takes] : purchases) {
     SCOPED_TRACE(takes);
-    fs::remove_all(DataFile(""));
-    fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+    Restore();
     Start({"--offline", "--deny-write", kSave});
     Do(fmt::format("until MAP_SCREEN; wait 2; tap {}; wait 1", opens));
     const Json shown = State();
@@ -236,8 +238,7 @@ TEST_F(PurchaseDurability, SuppliesBoughtForGemsAreSavedWithTheirPrice) {
   Keep();
   for (const char* offer : {"BuyOneSupply", "RefillSupplies"}) {
     SCOPED_TRACE(offer);
-    fs::remove_all(DataFile(""));
-    fs::copy(before_.Path(), DataFile(""), fs::copy_options::recursive);
+    Restore();
     Start({"--offline"});
     Do("until MAP_SCREEN; wait 2; tap SuppliesButton; wait 1");
     Do(std::string("tap ") + offer + "; wait 0.2");
