@@ -14,12 +14,22 @@ namespace fs = std::filesystem;
 constexpr char kSave[] = "dorvanaZorvas.json";
 constexpr int kCoins = 100'000;
 
-int ProductCoins(const std::string& id) {
+// A column of the product table: "coins" of a pack, "gift" of a shop's.
+int Product(const std::string& id, const char* column) {
   const nlohmann::json table =
       nlohmann::json::parse(platform::ReadFile(ZORVAS_SOURCE_DIR "/content/tables/products.json").bytes);
-  return (
-      *std::ranges::find_if(table["products"], [&](const auto& row) { return row["id"] == id; }))["coins"];
+  return (*std::ranges::find_if(table["products"], [&](const auto& row) { return row["id"] == id; }))[column];
 }
+
+// The purchases that store no flag, from the map: what opens them, and the button that takes one.
+struct Unflagged {
+  const char* opens;
+  const char* takes;
+};
+constexpr Unflagged kCoinPack{"CoinsButton; wait 1; tap CoinTab", "CoinPack1"};
+constexpr Unflagged kGemPack{"CoinsButton; wait 1; tap GemTab", "GemPack1"};
+constexpr Unflagged kOneSupply{"SuppliesButton", "BuyOneSupply"};
+constexpr Unflagged kRefill{"SuppliesButton", "RefillSupplies"};
 
 // How the game tells one save file from the next (64-bit FNV-1a), to tie what waits to the save on the disk.
 uint64_t FingerprintOf(const std::string& bytes) {
@@ -124,7 +134,7 @@ TEST_F(PurchaseDurability, TheStarterPackIsWholeOrNotTakenWhicheverWriteIsSpoile
   Quit();
   Keep();
   AtEachWrite({.commands = "until MAP_SCREEN; wait 2; tap SaleButton; wait 0.5; tap TakeStarterPack",
-               .coinsAfter = kCoins + ProductCoins("STARTER_PACK"),
+               .coinsAfter = kCoins + Product("STARTER_PACK", "coins"),
                .flag = "IS_SHOWN_ALL_STARTER_PACK",
                .made = "True"});
 }
@@ -177,42 +187,13 @@ TEST_F(PurchaseDurability, AWaitingPurchaseHoldingAValueNoSettingHoldsPutsNothin
   }
 }
 
-// No flag: the pack must be on the disk before its flight ends, and a crash then keeps it.
-TEST_F(PurchaseDurability, APackFromTheShopIsSavedAsItIsTaken) {
-  StartOnMap({.coins = kCoins});
-  Quit();
-  Keep();
-  for (const char* tab : {"Coin", "Gem"}) {
-    SCOPED_TRACE(tab);
-    Restore();
-    Start({"--offline"});
-    Do("until MAP_SCREEN; wait 2; tap CoinsButton; wait 1");
-    Do(std::string("tap ") + tab + "Tab; wait 1");
-    const Json before = State();
-    Do(std::string("tap ") + tab + "Pack1; wait 0.2");
-    Kill();
-    Start({"--offline"});
-    Do("wait 0.5");
-    const Json after = State();
-    EXPECT_GT(after["coins"].get<int>() + after["gems"].get<int>(),
-              before["coins"].get<int>() + before["gems"].get<int>());
-    Kill();
-  }
-}
-
 // A save that cannot be written would lose the purchase at the next start: it is refused before the player
 // is shown it, and both files stay as they were.
 TEST_F(PurchaseDurability, APurchaseThatTheSaveCannotTakeIsRefused) {
   StartOnMap({.coins = kCoins, .gems = 150, .supplies = 2});
   Quit();
   Keep();
-  const struct {
-    const char* opens;
-    const char* takes;
-  } purchases[] = {{"CoinsButton; wait 1; tap CoinTab", "CoinPack1"},
-                   {"CoinsButton; wait 1; tap GemTab", "GemPack1"},
-                   {"SuppliesButton", "BuyOneSupply"}};
-  for (const auto& [opens, takes] : purchases) {
+  for (const auto& [opens, takes] : {kCoinPack, kGemPack, kOneSupply}) {
     SCOPED_TRACE(takes);
     Restore();
     Start({"--offline", "--deny-write", kSave});
@@ -231,24 +212,32 @@ TEST_F(PurchaseDurability, APurchaseThatTheSaveCannotTakeIsRefused) {
   }
 }
 
-// Supplies for gems have no flag either: the price and the supplies reach the disk before the flight.
-TEST_F(PurchaseDurability, SuppliesBoughtForGemsAreSavedWithTheirPrice) {
-  StartOnMap({.gems = 150, .supplies = 2});
+// No flag: what a pack or supplies grant, and their price, must be on the disk before the flight ends, and a
+// crash then keeps them.
+TEST_F(PurchaseDurability, WhatStoresNoFlagIsSavedWithItsPriceAsItIsTaken) {
+  StartOnMap({.coins = kCoins, .gems = 150, .supplies = 2});
   Quit();
   Keep();
-  for (const char* offer : {"BuyOneSupply", "RefillSupplies"}) {
-    SCOPED_TRACE(offer);
+  const struct {
+    Unflagged purchase;
+    int coins, gems, supplies;
+  } rows[] = {{kCoinPack, kCoins + Product("COIN_PACK_1", "gift"), 150, 2},
+              {kGemPack, kCoins, 150 + Product("GEM_PACK_1", "gift"), 2},
+              {kOneSupply, kCoins, 130, 3},
+              {kRefill, kCoins, 50, 5}};
+  for (const auto& [purchase, coins, gems, supplies] : rows) {
+    SCOPED_TRACE(purchase.takes);
     Restore();
     Start({"--offline"});
-    Do("until MAP_SCREEN; wait 2; tap SuppliesButton; wait 1");
-    Do(std::string("tap ") + offer + "; wait 0.2");
+    Do(fmt::format("until MAP_SCREEN; wait 2; tap {}; wait 1", purchase.opens));
+    Do(fmt::format("tap {}; wait 0.2", purchase.takes));
     Kill();
     Start({"--offline"});
     Do("wait 0.5");
-    const Json after = State();
-    const bool single = std::string_view(offer) == "BuyOneSupply";
-    EXPECT_EQ(after["gems"], single ? 130 : 50);
-    EXPECT_EQ(after["supplies"], single ? 3 : 5);
+    const Json found = State();
+    EXPECT_EQ(found["coins"], coins);
+    EXPECT_EQ(found["gems"], gems);
+    EXPECT_EQ(found["supplies"], supplies);
     Kill();
   }
 }
